@@ -1,0 +1,46 @@
+# Shared build settings and the helpers every folder's CMakeLists uses.
+
+# Same inputs must give bit-identical physics and game results on every build
+# and machine: no fused multiply-add contraction, no fast-math, no -march=native.
+add_library(pm_options INTERFACE)
+target_compile_options(pm_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -ffp-contract=off -fno-fast-math)
+target_include_directories(pm_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(PM_WARNINGS_AS_ERRORS)
+  target_compile_options(pm_options INTERFACE -Werror)
+endif()
+if(PM_SANITIZE)
+  target_compile_options(pm_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(pm_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# pm_module(<target> [DEPS <targets...>]): a static library of every .cpp in
+# the calling folder.
+function(pm_module target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_link_libraries(${target} PUBLIC pm_options ${ARG_DEPS})
+endfunction()
+
+# pm_tests(<target> [DEPS <targets...>]): one GoogleTest executable of every
+# *_test.cpp in the calling folder, registered with CTest test by test.
+find_package(GTest QUIET)
+include(GoogleTest)
+function(pm_tests target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE pm_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;PM_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# pm_bench(<target> <source> [DEPS <targets...>]): a Google Benchmark executable.
+find_package(benchmark QUIET)
+function(pm_bench target source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${target} ${source})
+  target_link_libraries(${target} PRIVATE pm_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
