@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+
+// A facility the frame loop drives besides the scene's components: the
+// physics world, the tween runner, the renderer, the audio mixer.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    // Once per fixed step, after the components' OnFixedUpdate.
+    virtual void PhysicsStep(float /*step*/) {}
+    // After each physics step: trigger events and the like.
+    virtual void AfterPhysicsStep() {}
+    // After routines resume, before late updates (tweens advance here).
+    virtual void Animate() {}
+    // After late updates.
+    virtual void Render() {}
+};
+
+}  // namespace engine
