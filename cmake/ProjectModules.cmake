@@ -44,3 +44,15 @@ function(pm_bench target source)
   add_executable(${target} ${source})
   target_link_libraries(${target} PRIVATE pm_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# pm_add_subfolders(): adds every direct subfolder that has a CMakeLists.txt,
+# so a new facility joins the build by existing.
+function(pm_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

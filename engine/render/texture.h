@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An RGBA8 image in memory, or a render target the renderer draws into (then
+// pixels stays empty and the renderer keeps the GPU copy). The renderer
+// uploads pixels again whenever version changes.
+class Texture {
+public:
+    Texture(int width, int height, bool renderTarget = false)
+        : width_(width), height_(height), renderTarget_(renderTarget) {
+        if (!renderTarget) pixels_.assign(static_cast<std::size_t>(width) * height * 4, 255);
+    }
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool IsRenderTarget() const { return renderTarget_; }
+    // Row-major RGBA, first row at the top.
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    std::vector<std::uint8_t>& MutablePixels() {
+        ++version_;
+        return pixels_;
+    }
+    // Render targets follow the screen size; resizing drops the old contents.
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+        if (!renderTarget_) pixels_.assign(static_cast<std::size_t>(width) * height * 4, 255);
+        ++version_;
+    }
+    std::uint64_t Version() const { return version_; }
+    std::string name;
+
+private:
+    int width_, height_;
+    bool renderTarget_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace engine
