@@ -14,12 +14,17 @@ if(PM_SANITIZE)
 endif()
 
 # pm_module(<target> [DEPS <targets...>]): a static library of every .cpp in
-# the calling folder.
+# the calling folder (a header-only folder makes an interface library).
 function(pm_module target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${target} STATIC ${sources})
-  target_link_libraries(${target} PUBLIC pm_options ${ARG_DEPS})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC pm_options ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE pm_options ${ARG_DEPS})
+  endif()
 endfunction()
 
 # pm_tests(<target> [DEPS <targets...>]): one GoogleTest executable of every
