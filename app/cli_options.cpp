@@ -1,0 +1,66 @@
+#include "app/cli_options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+std::string CliUsage() {
+    return "usage: pairmatch [options]\n"
+           "  --headless        run without a window\n"
+           "  --frames N        stop after N frames\n"
+           "  --seed S          seed of the game's random source (default 1)\n"
+           "  --data-dir DIR    folder for saved data (default: the per-user data folder)\n"
+           "  --verbose         show information lines in the log\n"
+           "  --help            show this text\n";
+}
+
+CliParse ParseCli(const std::vector<std::string>& args) {
+    CliParse result;
+    CliOptions& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            const std::string* v = value("a number of frames");
+            if (!v) break;
+            if (!ParseNumber(*v, o.frames) || o.frames < 0) result.error = "--frames takes a whole number >= 0, not '" + *v + "'";
+        } else if (arg == "--seed") {
+            const std::string* v = value("a seed");
+            if (!v) break;
+            if (!ParseNumber(*v, o.seed)) result.error = "--seed takes a whole number >= 0, not '" + *v + "'";
+        } else if (arg == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) break;
+            o.dataDir = *v;
+        } else {
+            result.error = "unknown option '" + arg + "'";
+        }
+        if (result.error) break;
+    }
+    return result;
+}
+
+}  // namespace app

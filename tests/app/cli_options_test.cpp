@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "app/cli_options.h"
+
+using app::ParseCli;
+
+namespace {
+
+TEST(CliOptions, ReadsEveryOption) {
+    auto parse = ParseCli({"--headless", "--frames", "300", "--seed", "42", "--data-dir", "/tmp/x", "--verbose"});
+    ASSERT_FALSE(parse.error);
+    EXPECT_TRUE(parse.options.headless);
+    EXPECT_EQ(parse.options.frames, 300);
+    EXPECT_EQ(parse.options.seed, 42u);
+    EXPECT_EQ(parse.options.dataDir, "/tmp/x");
+    EXPECT_TRUE(parse.options.verbose);
+}
+
+TEST(CliOptions, RejectsBadInputWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    for (const Case& c : {Case{{"--frames"}, "--frames"}, Case{{"--frames", "-3"}, "-3"},
+                          Case{{"--frames", "12x"}, "12x"}, Case{{"--seed", "abc"}, "abc"},
+                          Case{{"--bogus"}, "--bogus"}, Case{{"--data-dir"}, "folder"}}) {
+        auto parse = ParseCli(c.args);
+        ASSERT_TRUE(parse.error) << c.args.front();
+        EXPECT_NE(parse.error->find(c.mentions), std::string::npos) << *parse.error;
+    }
+}
+
+}  // namespace
