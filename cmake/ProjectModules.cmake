@@ -29,17 +29,19 @@ endfunction()
 
 # pm_tests(<target> [DEPS <targets...>]): one GoogleTest executable of every
 # *_test.cpp in the calling folder, registered with CTest test by test.
+# Every test binary starts in tests/support/test_main.cpp, which sets the
+# headless environment (offscreen video, null audio, the source tree's assets).
 find_package(GTest QUIET)
 include(GoogleTest)
+add_library(pm_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+target_link_libraries(pm_test_main PUBLIC GTest::gtest GTest::gmock)
+target_compile_definitions(pm_test_main PRIVATE PM_TEST_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 function(pm_tests target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE pm_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;PM_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets"
-    DISCOVERY_TIMEOUT 60)
+  target_link_libraries(${target} PRIVATE pm_options ${ARG_DEPS} pm_test_main)
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # pm_bench(<target> <source> [DEPS <targets...>]): a Google Benchmark executable.

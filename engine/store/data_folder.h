@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Where the data folder may come from, strongest first. Empty means unset.
+struct DataFolderSources {
+    std::string commandLine;  // --data-dir
+    std::string dataDirEnv;   // PM_DATA_DIR
+    std::string xdgDataHome;  // XDG_DATA_HOME
+    std::string home;         // HOME
+};
+
+// The command line beats PM_DATA_DIR, which beats $XDG_DATA_HOME/pairmatch,
+// then ~/.local/share/pairmatch. Empty when nothing usable is set.
+std::filesystem::path ChooseDataFolder(const DataFolderSources& sources);
+
+// The per-user folder for the game's persistent files. Game paths such as
+// "/userInfo.dat" are relative to it: the leading slash means "inside".
+class DataFolder {
+public:
+    explicit DataFolder(std::filesystem::path root);
+
+    // The --data-dir value; call before the first Current().
+    static void SetCommandLineOverride(std::string dir);
+    // The process-wide folder, chosen from the command line and environment.
+    static DataFolder& Current();
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    // Creates the folder on first call and checks that files can be written
+    // in it. If not, logs one error; callers then keep their data in memory.
+    bool Writable();
+
+    // "/data/x.json" or "data/x.json" -> <root>/data/x.json. Nothing (and an
+    // error line) for a name that would leave the folder.
+    std::optional<std::filesystem::path> Resolve(std::string_view name) const;
+
+    // Creates a subfolder such as "/data" with its parents.
+    bool CreateFolder(std::string_view name);
+
+private:
+    enum class State { Unchecked, Writable, Unwritable };
+
+    std::filesystem::path root_;
+    State state_ = State::Unchecked;
+};
+
+}  // namespace engine

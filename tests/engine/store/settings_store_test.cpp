@@ -1,0 +1,152 @@
+#include "engine/store/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/log/log_capture.h"
+#include "engine/store/data_folder.h"
+#include "tests/engine/store/temp_dir.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SettingsStore> Open() { return std::make_unique<SettingsStore>(folder_); }
+
+    testing::TempDir dir_;
+    DataFolder folder_{dir_.Path()};
+};
+
+// Keys are arbitrary text: quotes, SQL, NUL bytes and non-ASCII must all be
+// plain data.
+const std::string kOddKeys[] = {"Level-Index", "", "it's \"quoted\"", "x'); DROP TABLE settings; --",
+                                "a\0b"s, "星の数"};
+
+TEST_F(SettingsStoreTest, ValuesOfEachTypeSurviveReopening) {
+    {
+        auto store = Open();
+        ASSERT_FALSE(store->InMemory());
+        EXPECT_TRUE(store->SetInt("int-max", std::numeric_limits<int>::max()));
+        EXPECT_TRUE(store->SetInt("int-min", std::numeric_limits<int>::min()));
+        EXPECT_TRUE(store->SetFloat("float-small", 0.1f));
+        EXPECT_TRUE(store->SetFloat("float-large", -3.4e38f));
+        EXPECT_TRUE(store->SetString("date", "2026-12-23 01:45:01"));
+        EXPECT_TRUE(store->SetString("binary-text", "a\0b\xff"s));
+        EXPECT_TRUE(store->SetString("empty", ""));
+        int n = 0;
+        for (const std::string& key : kOddKeys) EXPECT_TRUE(store->SetInt(key, ++n));
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("int-max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->GetInt("int-min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->GetFloat("float-small"), 0.1f);
+    EXPECT_EQ(store->GetFloat("float-large"), -3.4e38f);
+    EXPECT_EQ(store->GetString("date"), "2026-12-23 01:45:01");
+    EXPECT_EQ(store->GetString("binary-text"), "a\0b\xff"s);
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "default"), "");
+    int n = 0;
+    for (const std::string& key : kOddKeys) EXPECT_EQ(store->GetInt(key), ++n) << key;
+    EXPECT_EQ(store->GetInt("a"), 0) << "a key with a NUL byte must not match its prefix";
+}
+
+TEST_F(SettingsStoreTest, MissingKeysGiveTheDefault) {
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Level-Index", 1), 1);
+    EXPECT_EQ(store->GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(store->GetString("kUDKAppsflyerMedia"), "");
+    EXPECT_EQ(store->GetString("name", "guest"), "guest");
+    EXPECT_FALSE(store->HasKey("Level-Index"));
+}
+
+TEST_F(SettingsStoreTest, ValuesAreReadOnlyAsTheTypeTheyWereStoredWith) {
+    auto store = Open();
+    store->SetInt("int", 7);
+    store->SetFloat("float", 2.0f);
+    store->SetString("text", "12");
+
+    EXPECT_EQ(store->GetFloat("int", -1.0f), -1.0f);
+    EXPECT_EQ(store->GetString("int", "d"), "d");
+    EXPECT_EQ(store->GetInt("float", -1), -1);
+    EXPECT_EQ(store->GetString("float", "d"), "d");
+    EXPECT_EQ(store->GetInt("text", -1), -1);
+    EXPECT_EQ(store->GetFloat("text", -1.0f), -1.0f);
+
+    // Writing another type replaces the value and its type.
+    store->SetString("int", "seven");
+    EXPECT_EQ(store->GetInt("int", -1), -1);
+    EXPECT_EQ(store->GetString("int"), "seven");
+}
+
+TEST_F(SettingsStoreTest, DeletionsAreKeptAcrossReopening) {
+    {
+        auto store = Open();
+        store->SetInt("keep", 1);
+        store->SetInt("drop", 2);
+        EXPECT_TRUE(store->HasKey("drop"));
+        EXPECT_TRUE(store->DeleteKey("drop"));
+        EXPECT_TRUE(store->DeleteKey("never-there"));
+        EXPECT_FALSE(store->HasKey("drop"));
+        EXPECT_EQ(store->GetInt("drop", -1), -1);
+    }
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->HasKey("keep"));
+        EXPECT_FALSE(store->HasKey("drop"));
+        store->SetString("more", "x");
+        EXPECT_TRUE(store->DeleteAll());
+        EXPECT_FALSE(store->HasKey("keep"));
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("keep"));
+    EXPECT_FALSE(store->HasKey("more"));
+    EXPECT_TRUE(store->SetInt("after", 3));
+    EXPECT_EQ(store->GetInt("after"), 3);
+}
+
+TEST_F(SettingsStoreTest, AWriteSurvivesTheProcessBeingKilledRightAfter) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore store(folder_);
+        for (int i = 1; i <= 50; ++i) store.SetInt("LOCALKEY_COINS", i);
+        store.SetString("last", "written");
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("LOCALKEY_COINS"), 50);
+    EXPECT_EQ(store->GetString("last"), "written");
+}
+
+TEST(SettingsStoreInMemory, WorksLikeTheFileStoreWithoutAFile) {
+    LogCapture log;
+    SettingsStore store;
+    EXPECT_TRUE(store.InMemory());
+    EXPECT_TRUE(store.File().empty());
+    EXPECT_TRUE(store.SetInt("a", 1));
+    EXPECT_TRUE(store.SetFloat("b", 1.5f));
+    EXPECT_TRUE(store.SetString("c", "x"));
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_EQ(store.GetFloat("b"), 1.5f);
+    EXPECT_EQ(store.GetString("c"), "x");
+    EXPECT_TRUE(store.DeleteKey("a"));
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(log.Entries().size(), 0u) << log.Dump();
+}
+
+}  // namespace
+}  // namespace engine

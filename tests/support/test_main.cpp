@@ -1,0 +1,14 @@
+// Entry point of every test binary: the environment that makes tests run
+// headless, silent and against the source tree's assets, whether they are
+// started by CTest or by hand. Values already set are kept.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("PM_ASSETS_DIR", PM_TEST_ASSETS_DIR, 0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
