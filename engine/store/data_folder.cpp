@@ -65,6 +65,13 @@ void DataFolder::SetCommandLineOverride(std::string dir) {
     CommandLineOverride() = std::move(dir);
 }
 
+void DataFolder::SetCurrent(fs::path root) {
+    if (root.empty())
+        CurrentFolder().reset();
+    else
+        CurrentFolder().emplace(std::move(root));
+}
+
 DataFolder& DataFolder::Current() {
     std::optional<DataFolder>& folder = CurrentFolder();
     if (!folder) {

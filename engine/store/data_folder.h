@@ -29,6 +29,9 @@ public:
     static void SetCommandLineOverride(std::string dir);
     // The process-wide folder, chosen from the command line and environment.
     static DataFolder& Current();
+    // Replaces the process-wide folder (tests give each case its own); an
+    // empty path makes the next Current() choose again.
+    static void SetCurrent(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return root_; }
 

@@ -173,10 +173,17 @@ SettingsStore::SettingsStore(DataFolder& folder, WallClock clock) : impl_(std::m
 
 SettingsStore::~SettingsStore() = default;
 
+namespace {
+SettingsStore* g_override = nullptr;
+}
+
 SettingsStore& SettingsStore::Current() {
+    if (g_override) return *g_override;
     static SettingsStore store(DataFolder::Current());
     return store;
 }
+
+void SettingsStore::SetCurrent(SettingsStore* store) { g_override = store; }
 
 void SettingsStore::OpenInMemory() {
     file_.clear();

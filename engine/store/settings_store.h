@@ -34,8 +34,12 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // The store in DataFolder::Current(), opened on first use.
+    // The store in DataFolder::Current(), opened on first use, unless another
+    // store was put in its place.
     static SettingsStore& Current();
+    // Puts a store in the place of the current one (a test's own, say); null
+    // goes back to the data folder's. The caller keeps it alive meanwhile.
+    static void SetCurrent(SettingsStore* store);
 
     bool InMemory() const { return file_.empty(); }
     // The database file; empty when in memory.

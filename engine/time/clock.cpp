@@ -9,9 +9,9 @@ double SystemClock::MonotonicSeconds() const {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t SystemClock::UnixSeconds() const {
+double SystemClock::UnixTime() const {
     using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// A moment on the wall clock, read in the local time zone.
+struct LocalDateTime {
+    double unixTime = 0;  // seconds since the epoch, with fractions
+
+    int Year() const;
+    int Month() const;  // 1-12
+    int Day() const;    // day of the month, 1-31
+    // "yyyy-MM-dd HH:mm:ss", 24-hour clock, no time zone.
+    std::string Format() const;
+    // Reads that format back; nothing for anything else.
+    static std::optional<LocalDateTime> Parse(std::string_view text);
+    // Now, from the running engine's clock (the system clock without one).
+    static LocalDateTime Now();
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// MD5 digest of the bytes, as 32 upper-case hexadecimal digits.
+std::string Md5HexUpper(std::string_view bytes);
+
+}  // namespace game
