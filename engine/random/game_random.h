@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/random/random.h"
+
+namespace engine {
+
+// The one generator behind every random choice the game makes, so that one
+// seed replays a whole game. Seeded with a fixed value until SeedGameRandom.
+Random& GameRandom();
+void SeedGameRandom(std::uint64_t seed);
+
+}  // namespace engine
