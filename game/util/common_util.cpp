@@ -7,7 +7,7 @@
 
 #include "engine/log/log.h"
 #include "engine/store/settings_store.h"
-#include "game/util/device_info.h"
+#include "engine/platform/device_info.h"
 #include "game/util/md5.h"
 
 namespace game {
@@ -64,7 +64,7 @@ bool CommonUtil::CheckIsNewDay(std::string_view key) {
 }
 
 bool CommonUtil::IsPad() {
-    std::string model = DeviceModel();
+    std::string model = engine::DeviceModel();
     std::transform(model.begin(), model.end(), model.begin(), [](unsigned char c) { return std::tolower(c); });
     auto notSpace = [](unsigned char c) { return !std::isspace(c); };
     model.erase(model.begin(), std::find_if(model.begin(), model.end(), notSpace));
