@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/gfx/resource_slots.h"
+
+namespace engine {
+
+class Texture;
+
+// GL copies of the engine's textures, keyed by the Texture they mirror.
+// Images are uploaded on first use and again when their Version() moves on;
+// render targets get a framebuffer with colour and depth, rebuilt when their
+// size changes. Entries whose Texture is gone are dropped by Collect().
+class GpuTextureCache {
+public:
+    GpuTextureCache();
+    ~GpuTextureCache();
+    GpuTextureCache(const GpuTextureCache&) = delete;
+    GpuTextureCache& operator=(const GpuTextureCache&) = delete;
+
+    // The GL texture to sample; a plain white one for null.
+    unsigned Sampled(const std::shared_ptr<Texture>& texture);
+    // The framebuffer of a render target, sized to it.
+    unsigned Framebuffer(const std::shared_ptr<Texture>& target);
+    void Collect();
+
+    int UploadsThisFrame() const { return uploads_; }
+    void BeginFrame() { uploads_ = 0; }
+
+private:
+    struct Entry {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        unsigned depth = 0;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+    };
+    Entry& Target(const std::shared_ptr<Texture>& target);
+    void Upload(Entry& entry, const Texture& texture);
+    void BuildTarget(Entry& entry, const Texture& texture);
+    static void Release(Entry& entry);
+
+    ResourceSlots<Texture, Entry> slots_;
+    unsigned white_ = 0;
+    int uploads_ = 0;
+};
+
+}  // namespace engine

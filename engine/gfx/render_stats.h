@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+// What the last frame cost the GPU side, for tests and benchmarks.
+struct RenderStats {
+    int cameras = 0;
+    int drawCalls = 0;        // 3D draws in the cameras' passes: one per mesh and material, per camera
+    int shadowDrawCalls = 0;  // depth draws into the shadow map: one per mesh
+    int shadowMapReuses = 0;  // 1 when nothing that casts moved and last frame's map served
+    int uiDrawCalls = 0;
+    int instances = 0;        // mesh instances drawn by all cameras
+    int triangles = 0;        // in the cameras' passes
+    int textureUploads = 0;
+
+    int TotalDrawCalls() const { return drawCalls + shadowDrawCalls + uiDrawCalls; }
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/gfx/shader_sources.h"
+
+namespace engine::shaders {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+
+uniform mat4 uViewProjection;
+
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Lit from above for readability: half-Lambert diffuse so the far sides are
+// not black, a sky/ground ambient, a soft rim that separates items from the
+// floor, and an optional highlight from the material's gloss.
+const char* const kMeshFragment = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform float uGloss;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform float uShadowBias;
+
+layout(location = 0) out vec4 fragColor;
+
+float Lit() {
+    if (uShadowStrength <= 0.0) return 1.0;
+    // From the world position rather than a varying of its own: every
+    // varying adds to the setup of each triangle on software GL.
+    vec3 p = (uShadowMatrix * vec4(vWorldPos, 1.0)).xyz;
+    p.z -= uShadowBias;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+        return 1.0;
+    // Four filtered taps, each a bilinear compare: soft edges for little cost.
+    float d = uShadowTexel * 0.75;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z))
+              + texture(uShadowMap, vec3(p.xy + vec2( d, -d), p.z))
+              + texture(uShadowMap, vec3(p.xy + vec2(-d,  d), p.z))
+              + texture(uShadowMap, vec3(p.xy + vec2( d,  d), p.z));
+    return mix(1.0, sum * 0.25, uShadowStrength);
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCameraPos - vWorldPos);
+    vec4 albedo = vColor * uColor * texture(uTexture, vUv);
+
+    float ndl = dot(n, uToLight);
+    float wrap = ndl * 0.5 + 0.5;
+    float lit = Lit();
+    vec3 diffuse = uLightColor * (wrap * wrap * lit);
+
+    vec3 ambient = uAmbient * mix(0.6, 1.0, n.y * 0.5 + 0.5);
+    float facing = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+    float rim = facing * facing * facing * 0.35;
+
+    float spec = 0.0;
+    if (uGloss > 0.0 && ndl > 0.0) {
+        vec3 h = normalize(uToLight + v);
+        spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, clamp(uGloss, 0.0, 1.0))) * uGloss * 0.6 * lit;
+    }
+
+    vec3 color = albedo.rgb * (ambient * 0.7 + diffuse * 0.65) + uAmbient * rim + uLightColor * spec;
+    fragColor = vec4(color, albedo.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+
+uniform mat4 uLightViewProjection;
+
+void main() {
+    gl_Position = uLightViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+
+uniform vec2 uScreenSize;
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+
+uniform sampler2D uTexture;
+
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+}  // namespace engine::shaders

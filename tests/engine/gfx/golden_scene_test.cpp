@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/primitive_meshes.h"
+#include "engine/render/screen.h"
+#include "tests/engine/gfx/golden.h"
+#include "tests/engine/gfx/renderer_fixture.h"
+
+namespace engine::render_test {
+namespace {
+
+// Top row red, bottom row blue, so the golden shows which way up images land.
+std::shared_ptr<Texture> OrientationTexture() {
+    auto texture = std::make_shared<Texture>(4, 4);
+    auto& px = texture->MutablePixels();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            std::uint8_t* p = &px[(y * 4 + x) * 4];
+            const bool check = (x + y) % 2 == 0;
+            p[0] = y == 0 ? 230 : (check ? 240 : 60);
+            p[1] = y == 3 || y == 0 ? 40 : (check ? 240 : 60);
+            p[2] = y == 3 ? 230 : (check ? 240 : 60);
+            p[3] = 255;
+        }
+    return texture;
+}
+
+// The play area as the game shows it: items on a floor, seen from above by a
+// camera drawing into a screen-sized texture that a full-screen UI quad
+// shows, with HUD-like quads on top.
+class GoldenSceneTest : public RendererTest {
+protected:
+    void BuildScene() {
+        Scene& scene = GetScene();
+        AddMeshObject(scene, primitives::Plane(6.0f), MakeMaterial("Floor", {0.78f, 0.72f, 0.62f}), {0, 0, 0}, {}, 8);
+        AddMeshObject(scene, primitives::Superellipsoid({0.3f, 0.3f, 0.3f}, 1, 1, 16, 24),
+                      MakeMaterial("Ball", {0.9f, 0.25f, 0.2f}, 0.8f), {-0.7f, 0.3f, 0.6f}, {}, 9);
+        AddMeshObject(scene, primitives::Superellipsoid({0.35f, 0.2f, 0.25f}, 0.3f, 0.3f, 16, 24),
+                      MakeMaterial("Brick", {0.3f, 0.75f, 0.35f}), {0.6f, 0.2f, 0.7f}, Quat::Euler(0, 30, 0), 9);
+        AddMeshObject(scene, primitives::Torus(0.3f, 0.1f, 32, 12), MakeMaterial("Ring", {0.25f, 0.45f, 0.9f}, 0.5f),
+                      {-0.5f, 0.1f, -0.7f}, Quat::Euler(0, 0, 0), 9);
+        AddMeshObject(scene, primitives::Box({0.4f, 0.4f, 0.4f}), MakeMaterial("Crate", {0.95f, 0.8f, 0.2f}),
+                      {0.6f, 0.35f, -0.6f}, Quat::Euler(20, 45, 0), 9);
+        AddLight(scene, {55, -30, 0});
+        target_ = std::make_shared<Texture>(Screen::Width(), Screen::Height(), true);
+        Camera& camera = AddCamera(scene, {0, 5.5f, -1.6f}, {75, 0, 0}, target_);
+        camera.fieldOfView = 40;
+        camera.backgroundColor = {0.1f, 0.1f, 0.12f, 1};
+
+        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        AddQuad(ui_.list, {0, 0, w, h}, {255, 255, 255, 255}, target_);
+        AddQuad(ui_.list, {0, h - 90, w, 90}, {40, 60, 120, 255});             // header bar
+        AddQuad(ui_.list, {20, 20, 120, 120}, {255, 255, 255, 255}, OrientationTexture());
+        AddQuad(ui_.list, {160, 20, 120, 120}, {255, 200, 0, 255});
+        AddQuad(ui_.list, {100, 400, 340, 160}, {255, 255, 255, 128});         // half alpha
+        const Rect clip{300, 20, 60, 120};
+        AddQuad(ui_.list, {300, 20, 220, 120}, {200, 40, 200, 255}, nullptr, &clip);
+    }
+    std::shared_ptr<Texture> target_;
+};
+
+TEST_F(GoldenSceneTest, PlayAreaThroughRenderTextureUnderHud) {
+    BuildScene();
+    Image frame = RenderFrame();
+    ASSERT_EQ(frame.width, 540);
+    ASSERT_EQ(frame.height, 960);
+    EXPECT_TRUE(MatchesGolden(frame, "play_area"));
+}
+
+}  // namespace
+}  // namespace engine::render_test

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/gfx/renderer_fixture.h"
+
+namespace engine::render_test {
+namespace {
+
+class TexturesTest : public RendererTest {};
+
+void Fill(Texture& texture, Color32 c) {
+    auto& px = texture.MutablePixels();
+    for (std::size_t i = 0; i < px.size(); i += 4) px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
+}
+
+TEST_F(TexturesTest, ImageIsUploadedOnceAndAgainWhenItsVersionChanges) {
+    auto texture = std::make_shared<Texture>(8, 8);
+    Fill(*texture, {255, 0, 0, 255});
+    AddQuad(ui_.list, {0, 0, 540, 960}, {255, 255, 255, 255}, texture);
+
+    Image frame = RenderFrame();
+    EXPECT_EQ(PixelAt(frame, 270, 480), Color32(255, 0, 0, 255));
+    EXPECT_EQ(Stats().textureUploads, 1);
+
+    RenderFrame();
+    EXPECT_EQ(Stats().textureUploads, 0) << "unchanged texture uploaded again";
+
+    // A growing font atlas changes size as well as content.
+    texture->Resize(16, 4);
+    Fill(*texture, {0, 0, 255, 255});
+    frame = RenderFrame();
+    EXPECT_EQ(Stats().textureUploads, 1);
+    EXPECT_EQ(PixelAt(frame, 270, 480), Color32(0, 0, 255, 255));
+    EXPECT_EQ(PixelAt(frame, 2, 2), Color32(0, 0, 255, 255));
+}
+
+TEST_F(TexturesTest, ImageTopRowShowsAtTheTopOfItsQuad) {
+    auto texture = std::make_shared<Texture>(1, 2);
+    auto& px = texture->MutablePixels();
+    const std::uint8_t rows[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red above blue
+    std::copy(rows, rows + 8, px.begin());
+    AddQuad(ui_.list, {0, 0, 540, 960}, {255, 255, 255, 255}, texture);
+    Image frame = RenderFrame();
+    EXPECT_EQ(PixelAt(frame, 270, 940), Color32(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt(frame, 270, 20), Color32(0, 0, 255, 255));
+}
+
+TEST_F(TexturesTest, RenderTargetFollowsItsTextureSize) {
+    auto target = std::make_shared<Texture>(64, 64, true);
+    Camera& camera = AddCamera(GetScene(), {0, 5, 0}, {90, 0, 0}, target);
+    camera.backgroundColor = {1, 0, 0, 1};
+    AddQuad(ui_.list, {0, 0, 540, 960}, {255, 255, 255, 255}, target);
+    Image frame = RenderFrame();
+    EXPECT_EQ(PixelAt(frame, 270, 480), Color32(255, 0, 0, 255));
+
+    // Smaller and of another shape: the whole target must be the new one,
+    // not a corner of the old.
+    target->Resize(32, 16);
+    camera.backgroundColor = {0, 1, 0, 1};
+    frame = RenderFrame();
+    for (auto [x, y] : {std::pair{2, 2}, {537, 2}, {2, 957}, {537, 957}, {270, 480}})
+        EXPECT_EQ(PixelAt(frame, x, y), Color32(0, 255, 0, 255)) << "at " << x << ", " << y;
+    EXPECT_EQ(camera.PixelWidth(), 32);
+}
+
+TEST_F(TexturesTest, CameraWithoutTargetDrawsToTheScreen) {
+    Camera& camera = AddCamera(GetScene(), {0, 5, 0}, {90, 0, 0});
+    camera.backgroundColor = {0, 0, 1, 1};
+    Image frame = RenderFrame();
+    EXPECT_EQ(PixelAt(frame, 10, 10), Color32(0, 0, 255, 255));
+}
+
+}  // namespace
+}  // namespace engine::render_test
