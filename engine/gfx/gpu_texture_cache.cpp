@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/gfx/gl_api.h"
-#include "engine/gfx/image.h"
+#include "engine/gfx/pixel_image.h"
 #include "engine/render/texture.h"
 
 namespace engine {

@@ -12,7 +12,7 @@ public:
     void Render() override;
     void SetUiSource(UiDrawSource* source) override { ui_ = source; }
     const RenderStats& Stats() const override { return stats_; }
-    Image ReadPixels() override { return {}; }
+    PixelImage ReadPixels() override { return {}; }
 
 private:
     UiDrawSource* ui_ = nullptr;

@@ -15,7 +15,7 @@ void AppendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-bool WritePng(const std::filesystem::path& path, const Image& image, std::string& error) {
+bool WritePng(const std::filesystem::path& path, const PixelImage& image, std::string& error) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         error = "no image to write";
@@ -34,14 +34,14 @@ bool WritePng(const std::filesystem::path& path, const Image& image, std::string
     return true;
 }
 
-std::optional<Image> ReadPng(const std::filesystem::path& path) {
+std::optional<PixelImage> ReadPng(const std::filesystem::path& path) {
     std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) return std::nullopt;
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
                                             static_cast<int>(bytes->size()), &w, &h, &channels, 4);
     if (!pixels) return std::nullopt;
-    Image image{w, h, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(w) * h * 4)};
+    PixelImage image{w, h, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(w) * h * 4)};
     stbi_image_free(pixels);
     return image;
 }

@@ -5,7 +5,7 @@
 namespace engine {
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& path, std::string& error) {
-    Image image = ReadPixels();
+    PixelImage image = ReadPixels();
     if (image.Empty()) {
         error = "no rendered frame to save (GL-free mode)";
         return false;

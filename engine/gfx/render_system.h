@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/gfx/image.h"
+#include "engine/gfx/pixel_image.h"
 #include "engine/gfx/render_stats.h"
 #include "engine/loop/engine_system.h"
 
@@ -20,7 +20,7 @@ public:
     virtual const RenderStats& Stats() const = 0;
     // The frame just rendered, RGBA, top row first; empty when there is none.
     // Read it after the engine's frame and before the window presents it.
-    virtual Image ReadPixels() = 0;
+    virtual PixelImage ReadPixels() = 0;
     // ReadPixels written as a PNG; false with the reason in error.
     bool SaveScreenshot(const std::filesystem::path& path, std::string& error);
 };

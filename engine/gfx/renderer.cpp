@@ -167,8 +167,8 @@ void Renderer::RenderScene(const Scene& scene) {
 
 void Renderer::Finish() { gl.Finish(); }
 
-Image Renderer::ReadPixels() {
-    Image image;
+PixelImage Renderer::ReadPixels() {
+    PixelImage image;
     image.width = window_.DrawableWidth();
     image.height = window_.DrawableHeight();
     if (image.width <= 0 || image.height <= 0) return {};

@@ -36,7 +36,7 @@ public:
     void Render() override;
     void SetUiSource(UiDrawSource* source) override { ui_ = source; }
     const RenderStats& Stats() const override { return stats_; }
-    Image ReadPixels() override;
+    PixelImage ReadPixels() override;
 
     // Draws the scene of the current engine; Render() calls this.
     void RenderScene(const Scene& scene);

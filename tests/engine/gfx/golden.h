@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/gfx/image.h"
+#include "engine/gfx/pixel_image.h"
 #include "engine/gfx/png_file.h"
 
 namespace engine::render_test {
@@ -16,7 +16,7 @@ namespace engine::render_test {
 // tests/engine/gfx/goldens/<name>.png. PM_UPDATE_GOLDENS=1 rewrites the
 // golden instead. A mismatch leaves the frame in the temporary folder as
 // <name>.actual.png to look at.
-inline ::testing::AssertionResult MatchesGolden(const Image& image, const std::string& name, int tolerance = 2) {
+inline ::testing::AssertionResult MatchesGolden(const PixelImage& image, const std::string& name, int tolerance = 2) {
     const std::filesystem::path dir = "tests/engine/gfx/goldens";
     const std::filesystem::path golden = dir / (name + ".png");
     const std::filesystem::path actual = std::filesystem::temp_directory_path() / (name + ".actual.png");
@@ -26,7 +26,7 @@ inline ::testing::AssertionResult MatchesGolden(const Image& image, const std::s
         if (!WritePng(golden, image, error)) return ::testing::AssertionFailure() << error;
         return ::testing::AssertionSuccess() << "golden rewritten";
     }
-    std::optional<Image> expected = ReadPng(golden);
+    std::optional<PixelImage> expected = ReadPng(golden);
     if (!expected) return ::testing::AssertionFailure() << "no golden " << golden << " (run with PM_UPDATE_GOLDENS=1)";
     if (expected->width != image.width || expected->height != image.height)
         return ::testing::AssertionFailure() << "size " << image.width << "x" << image.height << ", golden "

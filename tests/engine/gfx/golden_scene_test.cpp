@@ -60,7 +60,7 @@ protected:
 
 TEST_F(GoldenSceneTest, PlayAreaThroughRenderTextureUnderHud) {
     BuildScene();
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     ASSERT_EQ(frame.width, 540);
     ASSERT_EQ(frame.height, 960);
     EXPECT_TRUE(MatchesGolden(frame, "play_area"));

@@ -21,7 +21,7 @@ TEST_F(RenderOrderTest, FrontFacesAreDrawnAndBackFacesCulled) {
     AddMeshObject(GetScene(), up, MakeMaterial("Red", {1, 0, 0}), {-0.6f, 0, 0});
     AddMeshObject(GetScene(), up, MakeMaterial("Green", {0, 1, 0}), {0.6f, 0, 0}, Quat::Euler(180, 0, 0));
     CameraAbove(GetScene());
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     const int y = frame.height / 2;
     Color32 left = PixelAt(frame, frame.width / 2 - 80, y), right = PixelAt(frame, frame.width / 2 + 80, y);
     EXPECT_GT(left.r, 100) << "front face missing";
@@ -41,7 +41,7 @@ TEST_F(RenderOrderTest, CamerasDrawInDepthOrderWithTheirClearFlags) {
     base.backgroundColor = {0, 0, 1, 1};
     base.cullingMask = 0;
 
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     EXPECT_EQ(PixelAt(frame, 5, 5), Color32(0, 0, 255, 255));
     EXPECT_GT(PixelAt(frame, frame.width / 2, frame.height / 2).g, 100);
 }
@@ -50,7 +50,7 @@ TEST_F(RenderOrderTest, NearerSurfaceHidesFartherOne) {
     AddMeshObject(GetScene(), primitives::Plane(1.0f), MakeMaterial("Near", {1, 0, 0}), {0, 1, 0});
     AddMeshObject(GetScene(), primitives::Plane(1.5f), MakeMaterial("Far", {0, 1, 0}), {0, 0, 0});
     CameraAbove(GetScene());
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     Color32 centre = PixelAt(frame, frame.width / 2, frame.height / 2);
     EXPECT_GT(centre.r, 100);
     EXPECT_LT(centre.g, 40);

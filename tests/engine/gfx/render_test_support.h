@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/gfx/image.h"
+#include "engine/gfx/pixel_image.h"
 #include "engine/gfx/renderer.h"
 #include "engine/loop/engine.h"
 #include "engine/math/color.h"
@@ -115,7 +115,7 @@ inline Light& AddLight(Scene& scene, Vec3 euler) {
 }
 
 // The pixel at x, y counted from the lower left, as the screen counts.
-inline Color32 PixelAt(const Image& image, int x, int y) {
+inline Color32 PixelAt(const PixelImage& image, int x, int y) {
     const std::size_t i = (static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4;
     return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], image.rgba[i + 3]};
 }

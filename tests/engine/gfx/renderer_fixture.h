@@ -25,7 +25,7 @@ protected:
     }
 
     Scene& GetScene() { return engine_.GetScene(); }
-    Image RenderFrame() {
+    PixelImage RenderFrame() {
         driver_.RunFrames(1);
         return renderer_->ReadPixels();
     }

@@ -17,7 +17,7 @@ TEST_F(TexturesTest, ImageIsUploadedOnceAndAgainWhenItsVersionChanges) {
     Fill(*texture, {255, 0, 0, 255});
     AddQuad(ui_.list, {0, 0, 540, 960}, {255, 255, 255, 255}, texture);
 
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     EXPECT_EQ(PixelAt(frame, 270, 480), Color32(255, 0, 0, 255));
     EXPECT_EQ(Stats().textureUploads, 1);
 
@@ -39,7 +39,7 @@ TEST_F(TexturesTest, ImageTopRowShowsAtTheTopOfItsQuad) {
     const std::uint8_t rows[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red above blue
     std::copy(rows, rows + 8, px.begin());
     AddQuad(ui_.list, {0, 0, 540, 960}, {255, 255, 255, 255}, texture);
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     EXPECT_EQ(PixelAt(frame, 270, 940), Color32(255, 0, 0, 255));
     EXPECT_EQ(PixelAt(frame, 270, 20), Color32(0, 0, 255, 255));
 }
@@ -49,7 +49,7 @@ TEST_F(TexturesTest, RenderTargetFollowsItsTextureSize) {
     Camera& camera = AddCamera(GetScene(), {0, 5, 0}, {90, 0, 0}, target);
     camera.backgroundColor = {1, 0, 0, 1};
     AddQuad(ui_.list, {0, 0, 540, 960}, {255, 255, 255, 255}, target);
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     EXPECT_EQ(PixelAt(frame, 270, 480), Color32(255, 0, 0, 255));
 
     // Smaller and of another shape: the whole target must be the new one,
@@ -65,7 +65,7 @@ TEST_F(TexturesTest, RenderTargetFollowsItsTextureSize) {
 TEST_F(TexturesTest, CameraWithoutTargetDrawsToTheScreen) {
     Camera& camera = AddCamera(GetScene(), {0, 5, 0}, {90, 0, 0});
     camera.backgroundColor = {0, 0, 1, 1};
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     EXPECT_EQ(PixelAt(frame, 10, 10), Color32(0, 0, 255, 255));
 }
 

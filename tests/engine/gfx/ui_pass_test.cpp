@@ -14,7 +14,7 @@ class UiPassTest : public RendererTest {};
 TEST_F(UiPassTest, HalfAlphaBlendsStraightOverWhatIsBelow) {
     AddQuad(ui_.list, {0, 0, 540, 960}, {0, 0, 200, 255});
     AddQuad(ui_.list, {100, 100, 100, 100}, {255, 255, 255, 128});
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     // Straight alpha: 255 × 0.5 + below × 0.5.
     Color32 mixed = PixelAt(frame, 150, 150);
     EXPECT_NEAR(mixed.r, 128, 2);
@@ -26,7 +26,7 @@ TEST_F(UiPassTest, ClipRectangleLimitsTheQuad) {
     const Rect clip{100, 0, 50, 960};
     AddQuad(ui_.list, {0, 0, 540, 960}, {255, 0, 0, 255}, nullptr, &clip);
     AddQuad(ui_.list, {0, 0, 40, 40}, {0, 255, 0, 255});  // after a clipped one: not clipped
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     EXPECT_EQ(PixelAt(frame, 120, 480), Color32(255, 0, 0, 255));
     EXPECT_EQ(PixelAt(frame, 90, 480), Color32(0, 0, 0, 255));
     EXPECT_EQ(PixelAt(frame, 160, 480), Color32(0, 0, 0, 255));
@@ -45,11 +45,11 @@ TEST_F(UiPassTest, AdjacentCommandsOfOneTextureShareADraw) {
 
 TEST_F(UiPassTest, ScreenshotIsTheFrameTopRowFirst) {
     AddQuad(ui_.list, {0, 480, 540, 480}, {255, 0, 0, 255});  // upper half red
-    Image frame = RenderFrame();
+    PixelImage frame = RenderFrame();
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "pm_screenshot_test.png";
     std::string error;
     ASSERT_TRUE(renderer_->SaveScreenshot(path, error)) << error;
-    std::optional<Image> read = ReadPng(path);
+    std::optional<PixelImage> read = ReadPng(path);
     std::filesystem::remove(path);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->rgba, frame.rgba);
@@ -73,12 +73,12 @@ TEST(NullRendererTest, BuildsTheUiButHasNoPixels) {
 TEST(PngFileTest, MissingOrBrokenFileReadsAsNothing) {
     const std::filesystem::path broken = std::filesystem::temp_directory_path() / "pm_broken.png";
     std::string error;
-    ASSERT_TRUE(WritePng(broken, Image{1, 1, {1, 2, 3, 4}}, error)) << error;
+    ASSERT_TRUE(WritePng(broken, PixelImage{1, 1, {1, 2, 3, 4}}, error)) << error;
     std::filesystem::resize_file(broken, 20);
     EXPECT_FALSE(ReadPng(broken));
     std::filesystem::remove(broken);
     EXPECT_FALSE(ReadPng(broken));
-    EXPECT_FALSE(WritePng(std::filesystem::temp_directory_path() / "no_such_dir" / "x.png", Image{1, 1, {1, 2, 3, 4}}, error));
+    EXPECT_FALSE(WritePng(std::filesystem::temp_directory_path() / "no_such_dir" / "x.png", PixelImage{1, 1, {1, 2, 3, 4}}, error));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/gfx/image.h"
+#include "engine/gfx/pixel_image.h"
 
 #include <cstring>
 
