@@ -32,6 +32,11 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
 
+void Engine::ResetScene() {
+    scene_.reset();
+    scene_ = std::make_unique<Scene>();
+}
+
 void Engine::RunFrame(double realDelta) {
     int steps = time_.BeginFrame(realDelta);
     scene_->RunStarts();

@@ -28,6 +28,9 @@ public:
     static bool HasCurrent();
 
     Scene& GetScene() { return *scene_; }
+    // Destroys every object of the scene (their OnDisable and OnDestroy run)
+    // and starts an empty one; owners of systems call it before the systems go.
+    void ResetScene();
     TimeState& Time() { return time_; }
     const Clock& GetClock() const { return *clock_; }
 

@@ -1,0 +1,16 @@
+#include "engine/runtime/runtime.h"
+
+namespace engine {
+
+Runtime::Runtime(const Clock* clock, AudioOutput audio)
+    : engine_(clock), physics_(engine_), tweens_(engine_), audio_(audio) {
+    engine_.AddSystem(audio_);
+}
+
+Runtime::~Runtime() {
+    // The scene goes first, while the systems its components talk to still exist.
+    engine_.ResetScene();
+    engine_.RemoveSystem(audio_);
+}
+
+}  // namespace engine
