@@ -22,6 +22,9 @@ std::string CliUsage() {
            "  --seed S          seed of the game's random source (default 1)\n"
            "  --data-dir DIR    folder for saved data (default: the per-user data folder)\n"
            "  --verbose         show information lines in the log\n"
+           "  --autoplay        a bot plays levels headless and reports each one\n"
+           "  --levels N        levels the bot plays (default 10)\n"
+           "  --pace SECONDS    seconds between the bot's taps (default 1.0)\n"
            "  --help            show this text\n";
 }
 
@@ -41,6 +44,17 @@ CliParse ParseCli(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--levels") {
+            const std::string* v = value("a number of levels");
+            if (!v) break;
+            if (!ParseNumber(*v, o.levels) || o.levels < 1) result.error = "--levels takes a whole number >= 1, not '" + *v + "'";
+        } else if (arg == "--pace") {
+            const std::string* v = value("seconds");
+            if (!v) break;
+            if (!ParseNumber(*v, o.pace) || !(o.pace >= 0.05 && o.pace <= 60))
+                result.error = "--pace takes seconds from 0.05 to 60, not '" + *v + "'";
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

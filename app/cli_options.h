@@ -14,6 +14,9 @@ struct CliOptions {
     std::uint64_t seed = 1;
     std::string dataDir;
     bool verbose = false;  // information lines in the log
+    bool autoplay = false;  // the bot plays
+    int levels = 10;        // levels the bot plays
+    double pace = 1.0;      // seconds between the bot's taps
     bool help = false;
 };
 

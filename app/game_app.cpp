@@ -3,20 +3,20 @@
 #include <cstdio>
 #include <string>
 
-#include "app/demo_scene.h"
+#include "app/game_scene_runner.h"
 #include "engine/log/log.h"
-#include "engine/loop/engine.h"
-#include "engine/loop/headless_driver.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
-#include "engine/time/clock.h"
+#include "game/util/game_config_key.h"
 
 namespace app {
 
 namespace {
 
 void SetUpServices(const CliOptions& options) {
-    engine::Log::SetMinLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    // The game's own switch keeps the log to errors; --verbose shows everything.
+    bool informationLines = options.verbose || game::GameConfigKey::isLog;
+    engine::Log::SetMinLevel(informationLines ? engine::LogLevel::Info : engine::LogLevel::Error);
     if (!options.dataDir.empty()) engine::DataFolder::SetCommandLineOverride(options.dataDir);
     engine::DataFolder& data = engine::DataFolder::Current();
     if (data.Writable()) {
@@ -25,26 +25,13 @@ void SetUpServices(const CliOptions& options) {
     engine::SeedGameRandom(options.seed);
 }
 
-int RunHeadless(const CliOptions& options) {
-    // A manual clock: every run with the same seed plays the same way.
-    engine::ManualClock clock;
-    engine::Engine engine(&clock);
-    BuildDemoScene(engine.GetScene());
-    engine::HeadlessDriver driver(engine, clock);
-    int frames = options.frames < 0 ? 600 : options.frames;
-    driver.RunFrames(frames);
-    std::printf("headless run: %d frames, %.2f s of game time, %zu objects\n", frames, engine.Time().Time(),
-                engine.GetScene().ObjectCount());
-    return 0;
-}
-
 }  // namespace
 
 int RunGame(const CliOptions& options) {
     SetUpServices(options);
     engine::Log::Info("seed " + std::to_string(options.seed) + ", data folder " +
                       engine::DataFolder::Current().Root().string());
-    return RunHeadless(options);
+    return RunGameSceneHeadless(options);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace game {
 
 // Game-wide constants and storage keys.
@@ -7,6 +9,13 @@ struct GameConfigKey {
     // Off: start-up filters the engine log to errors only.
     static inline bool isLog = false;
     static inline bool isDEV = false;
+
+    // Above this many unlocked models the newest ones lead a level's list.
+    static constexpr int UnlockChessCount = 199;
+    // Downloaded level tables: data folder + this + table number + ".json".
+    static constexpr std::string_view LevelCachePath = "/data/LevelRemote";
+    // Seconds one freeze holds the clock.
+    static constexpr int ChessItemFreezeTime = 10;
 };
 
 }  // namespace game

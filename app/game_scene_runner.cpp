@@ -1,0 +1,45 @@
+#include "app/game_scene_runner.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/autoplay_bot.h"
+#include "game/scene/headless_game.h"
+
+namespace app {
+
+namespace {
+
+int RunBot(game::HeadlessGame& world, const CliOptions& options) {
+    AutoplayBot bot(world, options.pace);
+    int won = 0, timedOut = 0;
+    double played = 0;
+    auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < options.levels; ++i) {
+        BotLevelResult r = bot.PlayLevel();
+        std::printf("%s\n", r.Line().c_str());
+        std::fflush(stdout);
+        won += r.won ? 1 : 0;
+        timedOut += r.timedOut ? 1 : 0;
+        played += r.secondsUsed;
+        if (!r.won) break;  // the board could not be finished: the run ends here
+    }
+    double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    std::printf("summary: %d levels won, %d timed out at least once; %.0f s of play in %.1f s (%.0fx real time)\n", won,
+                timedOut, played, real, real > 0 ? played / real : 0.0);
+    return won > 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int RunGameSceneHeadless(const CliOptions& options) {
+    game::HeadlessGame world;
+    if (options.autoplay) return RunBot(world, options);
+    int frames = options.frames < 0 ? 600 : options.frames;
+    world.driver.RunFrames(frames);
+    std::printf("headless run: %d frames, %.2f s of game time, %zu objects\n", frames, world.engine.Time().Time(),
+                world.engine.GetScene().ObjectCount());
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+// Building the largest board of the built-in table, and the bot playing that
+// level headless, without rendering.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/autoplay_bot.h"
+#include "engine/log/log.h"
+#include "engine/random/game_random.h"
+#include "engine/store/settings_store.h"
+#include "game/data/level_data_manager.h"
+#include "game/scene/headless_game.h"
+
+namespace {
+
+// The level of the built-in table with the most pairs.
+int LargestLevel() {
+    const auto& rows = game::LevelDataManager::Instance().models;
+    auto it = std::max_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.amount < b.amount; });
+    return static_cast<int>(it - rows.begin()) + 1;
+}
+
+void BM_BuildLargestBoard(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    engine::SettingsStore settings;
+    engine::SettingsStore::SetCurrent(&settings);
+    game::HeadlessGame world;
+    world.game.manager->maxLevelID = LargestLevel();
+    world.game.manager->GameStart();
+    world.driver.RunFrames(1);
+    game::GamePlay& play = *world.game.play;
+    for (auto _ : state) {
+        state.PauseTiming();
+        play.boardBuilder->Clear();
+        world.driver.RunFrames(1);  // the old items go at the frame's end
+        state.ResumeTiming();
+        play.boardBuilder->CreatChess();  // creation, prop marking, scatter
+    }
+    state.counters["items"] = static_cast<double>(play.boardBuilder->allChess.size());
+    engine::SettingsStore::SetCurrent(nullptr);
+}
+BENCHMARK(BM_BuildLargestBoard)->Unit(benchmark::kMillisecond);
+
+void BM_BotPlaysLargestLevel(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    double played = 0, real = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::SettingsStore settings;
+        engine::SettingsStore::SetCurrent(&settings);
+        engine::SeedGameRandom(1);
+        auto world = std::make_unique<game::HeadlessGame>();
+        world->game.manager->maxLevelID = LargestLevel();
+        app::AutoplayBot bot(*world, 1.0);
+        state.ResumeTiming();
+        auto begin = std::chrono::steady_clock::now();
+        app::BotLevelResult r = bot.PlayLevel();
+        real += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        played += r.secondsUsed;
+        state.PauseTiming();
+        world.reset();
+        engine::SettingsStore::SetCurrent(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["x_real_time"] = real > 0 ? played / real : 0;
+}
+BENCHMARK(BM_BotPlaysLargestLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/chess_item.h"
+#include "game/data/game_progress_manager.h"
+
+namespace game {
+
+using ChessTemplate = const engine::SceneObject*;
+
+// Creates a level's items under the board root and keeps the list of items
+// on the board (not in the tray).
+class BaseBoardBuilder : public engine::Component {
+public:
+    engine::Ref<engine::Transform> content;
+    // Board items in creation order; items given back by the tray go last.
+    std::vector<engine::Ref<ChessItem>> allChess;
+
+    void OnStart() override;
+    void OnDestroy() override;
+
+    virtual void AutoTip(int firstId, int collectionCount);
+    virtual void CreatChess() {}
+    virtual void CheckWin() {}
+    virtual void RemoveChess(ChessItem& item);
+    virtual void CreatGuide() {}
+
+    // One instance of a model, ready for physics; the caller adds its item.
+    engine::SceneObject& CreatChess(ChessTemplate templateObject);
+    void CreatChessWithProgress(const std::vector<CacheChessData>& list);
+    void CheckOutPlane();
+    void CheckNearChess(engine::Vec3 point);
+    void ResetAllChess();
+    void Clear();
+    void StopCreat() { StopAllRoutines(); }
+
+private:
+    int homeSubscription_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "engine/ui/event_system.h"
+#include "game/data/level_data_manager.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/scene_parts.h"
+#include "game/services/common_config.h"
+
+namespace game {
+
+using namespace scene_parts;
+
+namespace {
+
+// The level controller sits beside the play area component; the board and
+// the tray are added to it at every level start.
+GamePlay& WireGamePlay(engine::Scene& scene, const PlayArea& area, const LevelCanvas& level) {
+    engine::SceneObject& object = scene.CreateObject("GamePlay");
+    object.SetActive(false);
+    auto& plane = object.AddComponent<GamePlane>();
+    plane.topWall = area.walls.topWall;
+    plane.leftWall = area.walls.leftWall;
+    plane.rightWall = area.walls.rightWall;
+    plane.bottomWall = area.walls.bottomWall;
+    auto& play = object.AddComponent<GamePlay>();
+    play.bufferObj = area.tray;
+    play.bufferJaggedL = area.jawLeft;
+    play.bufferJaggedR = area.jawRight;
+    play.bufferT = area.trayContent ? &area.trayContent->GetTransform() : &area.tray->GetTransform();
+    play.boarderT = &area.board->GetTransform();
+    play.gamePlayUI = level.hud;
+    play.gameTimer = level.timer;
+    return play;
+}
+
+GameManager& WireGameManager(engine::Scene& scene, const content::ContentLibrary& content, const PlayArea& area,
+                             const HomeCanvas& home, const LevelCanvas& level, const PopupCanvas& popups,
+                             GamePlay& play) {
+    engine::SceneObject& object = scene.CreateObject("GameManager");
+    object.SetActive(false);
+    auto& manager = object.AddComponent<GameManager>();
+    manager.englishFont = "DejaVuSans";
+    manager.japaneseFont = "JapaneseGothic";
+    manager.homeUI = home.homeUI;
+    manager.gameUI = level.canvas;
+    manager.gamePlay = &play;
+    manager.popUpManager = popups.popUpManager;
+    manager.chessModels = content.chessModels;
+    manager.guideModels = content.guideModels;
+    manager.playCamera = area.playCamera;
+    return manager;
+}
+
+}  // namespace
+
+GameScene BuildGameScene(engine::Scene& scene) {
+    // First, so that it turns pointer input into events before anything else runs.
+    scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+
+    GameScene built;
+    built.content = content::BuildContent(scene);
+    engine::SceneObject& audio = BuildAudio(scene);
+    PlayArea area = BuildPlayArea(scene, built.content);
+    HomeCanvas home = BuildHomeCanvas(scene);
+    LevelCanvas level = BuildLevelCanvas(scene, *area.playCamera);
+    PopupCanvas popups = BuildPopupCanvas(scene);
+    GamePlay& play = WireGamePlay(scene, area, level);
+    GameManager& manager = WireGameManager(scene, built.content, area, home, level, popups, play);
+
+    // Creation steps run here, each after everything it reads is wired.
+    for (engine::SceneObject* object : {&audio, area.root, area.board, area.tray, area.cameraObject, level.canvas,
+                                        home.canvas, popups.canvas, &play.GetObject(), &manager.GetObject()})
+        object->SetActive(true);
+
+    // The start-up steps the level flow needs: the clip table and the level table.
+    CommonConfig::Init();
+    LevelDataManager::Instance().Init();
+
+    built.manager = &manager;
+    built.play = &play;
+    built.timer = level.timer;
+    built.picker = level.picker;
+    built.playCamera = area.playCamera;
+    return built;
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "game/content/content_library.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_play.h"
+#include "game/core/tap_picker.h"
+#include "game/props/game_timer_manager.h"
+#include "game/ui/home_ui.h"
+#include "game/ui/pop_up_manager.h"
+
+namespace game::scene_parts {
+
+// Every builder makes its objects inactive, wires them, and leaves the
+// activation (which runs the creation steps) to BuildGameScene, so that no
+// component is created before the fields it reads are set.
+
+struct PlayArea {
+    engine::SceneObject* root = nullptr;
+    engine::SceneObject* board = nullptr;  // the board root
+    engine::SceneObject* tray = nullptr;
+    engine::SceneObject* cameraObject = nullptr;
+    engine::Camera* playCamera = nullptr;
+    content::PlayAreaTemplate walls;  // the instance's floor and walls
+    engine::SceneObject* trayContent = nullptr;
+    engine::SceneObject* jawLeft = nullptr;
+    engine::SceneObject* jawRight = nullptr;
+};
+PlayArea BuildPlayArea(engine::Scene& scene, const content::ContentLibrary& content);
+
+struct HomeCanvas {
+    engine::SceneObject* canvas = nullptr;
+    HomeUI* homeUI = nullptr;
+};
+HomeCanvas BuildHomeCanvas(engine::Scene& scene);
+
+struct LevelCanvas {
+    engine::SceneObject* canvas = nullptr;
+    GameTimerManager* timer = nullptr;
+    GamePlayUI* hud = nullptr;
+    TapPicker* picker = nullptr;
+};
+LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera);
+
+struct PopupCanvas {
+    engine::SceneObject* canvas = nullptr;
+    PopUpManager* popUpManager = nullptr;
+};
+PopupCanvas BuildPopupCanvas(engine::Scene& scene);
+
+// The audio manager and the music.
+engine::SceneObject& BuildAudio(engine::Scene& scene);
+
+// Shared pieces of the canvas builders.
+engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+engine::RectTransform& MakeRect(engine::Scene& scene, const std::string& name, engine::Transform& parent);
+engine::Text& MakeLabel(engine::Scene& scene, const std::string& name, engine::Transform& parent,
+                        const std::string& text, int fontSize);
+
+}  // namespace game::scene_parts

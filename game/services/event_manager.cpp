@@ -1,0 +1,19 @@
+#include "game/services/event_manager.h"
+
+#include <string>
+
+#include "game/core/game_manager.h"
+#include "game/util/stand_in_calls.h"
+
+namespace game {
+
+void EventManager::TrackWithLevel(std::string_view eventName) {
+    StandInCalls::Record("EventManager.TrackWithLevel " + std::string(eventName) + " " +
+                         std::to_string(GameManager::Instance().currentLevelID));
+}
+
+void EventManager::ApplicationPause() { StandInCalls::Record("EventManager.ApplicationPause"); }
+
+void EventManager::MarkLaunchEvent() { StandInCalls::Record("EventManager.MarkLaunchEvent"); }
+
+}  // namespace game

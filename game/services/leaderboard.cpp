@@ -1,0 +1,17 @@
+#include "game/services/leaderboard.h"
+
+#include <string>
+
+#include "game/util/stand_in_calls.h"
+
+namespace game {
+
+void Leaderboard::ReportScore(std::int64_t score) {
+    StandInCalls::Record("Leaderboard.ReportScore " + std::to_string(score));
+}
+
+void LocalNotificationManager::RegisterNotifications() {
+    StandInCalls::Record("LocalNotificationManager.RegisterNotifications");
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/ui/level_screen.h"
+
+#include "game/core/game_manager.h"
+#include "game/core/game_play.h"
+
+namespace game {
+
+std::string LevelScreen::TitleFor(int level, bool hard) {
+    return "Level " + std::to_string(level) + (hard ? "  <color=#F55443>HARD LEVEL</color>" : "");
+}
+
+void LevelScreen::OnUpdate() {
+    if (!levelText) return;
+    std::string title = TitleFor(GameManager::Instance().currentLevelID, GamePlay::Instance().levelData.hard);
+    if (levelText->text != title) levelText->text = std::move(title);
+}
+
+}  // namespace game

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "game/services/ad_manager.h"
+#include "tests/game/scene/game_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class GamePlayTest : public GameFixture {
+protected:
+    void Begin(int level = 4) {
+        Launch(level);
+        StartLevel();
+        Settle();
+    }
+    // Puts a whole pair into the tray and waits past its clear and the jaws.
+    void ClearKind(int kind, double after = 1.2) {
+        std::vector<ChessItem*> pair = KindOnBoard(kind);
+        ASSERT_EQ(pair.size(), 2u);
+        Play().AddChess(*pair[0]);
+        Seconds(0.35);
+        Play().AddChess(*pair[1]);
+        Seconds(after);
+    }
+};
+
+TEST_F(GamePlayTest, ATimeOutAfterTheLastClearDoesNotFailTheLevel) {
+    Begin(4);
+    int amount = Play().levelData.amount;
+    for (int kind = 0; kind + 1 < amount; ++kind) ClearKind(kind);
+    ASSERT_TRUE(Play().isPlaying);
+    ClearKind(amount - 1, 0.45);  // cleared; its stars are still flying
+    EXPECT_TRUE(Play().willPlayEnd);
+    Timer().leftTime = 1;
+    Play().OnGameTimeOut();
+    Seconds(2.0);
+    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_fail_time_up"), 0);
+    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_success 4"), 1);
+    EXPECT_EQ(Manager().maxLevelID, 5);
+    EXPECT_EQ(settings.GetInt("Level-Index"), 5);
+}
+
+TEST_F(GamePlayTest, TimingOutAndContinuingAddsSixtySecondsToWhatIsLeft) {
+    Begin(4);
+    Timer().leftTime = 2;
+    Seconds(2.5);
+    EXPECT_FALSE(Play().isPlaying);
+    EXPECT_EQ(Timer().leftTime, 0);
+    EXPECT_EQ(StandInCalls::Count("PopUpManager.ShowLevelTimeOut"), 1);
+    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_fail_time_up 4"), 1);
+    Seconds(3);
+    EXPECT_EQ(StandInCalls::Count("PopUpManager.ShowLevelTimeOut"), 1);  // once
+    std::size_t board = Board().allChess.size();
+    Play().GameAddLeftTime();
+    EXPECT_TRUE(Play().isPlaying);
+    EXPECT_EQ(Timer().leftTime, 60);
+    EXPECT_EQ(Board().allChess.size(), board);  // the same board
+    Timer().leftTime = 5;
+    Play().GameAddLeftTime();
+    EXPECT_EQ(Timer().leftTime, 65);
+    Timer().leftTime = -3;
+    Play().AddPlayTime(10);
+    EXPECT_EQ(Timer().leftTime, 10);
+}
+
+TEST_F(GamePlayTest, PicksAreRefusedWhileTheJawsMove) {
+    Begin(4);
+    ClearKind(0, 0.5);  // landed at 0.3, jaws from 0.46
+    EXPECT_TRUE(Play().isJaggedAnima);
+    ChessItem& next = *Board().allChess.front();
+    Play().AddChess(next);
+    EXPECT_EQ(next.statusType, ChessItem::StatusType::normal);
+    Seconds(0.6);
+    EXPECT_FALSE(Play().isJaggedAnima);
+    Play().AddChess(next);
+    EXPECT_EQ(next.statusType, ChessItem::StatusType::buffer);
+}
+
+TEST_F(GamePlayTest, OnlyTheFirstClearOfALevelMarksTheAdClock) {
+    Begin(4);
+    ClearKind(0);
+    ClearKind(1);
+    EXPECT_EQ(StandInCalls::Count("BaseAdManager.MarkLastAdTime"), 1);
+    EXPECT_EQ(Timer().comboRate, 3);  // two quick clears
+}
+
+TEST_F(GamePlayTest, TheResetPropThrowsTheBoardUpThenTradesPlaces) {
+    Begin(4);
+    ChessItem& inTray = *Board().allChess.front();
+    Play().AddChess(inTray);
+    Seconds(0.35);
+    engine::Vec3 trayPos = inTray.GetTransform().Position();
+    Play().ChangePositionWithBoom();
+    Frames(2);
+    int rising = 0;
+    for (const auto& item : Board().allChess)
+        if (item->rigid && item->rigid->Velocity().y > 3) ++rising;
+    EXPECT_GT(rising, static_cast<int>(Board().allChess.size()) / 2);
+    Seconds(0.5);  // the shuffle has started: colliders off while gliding
+    for (const auto& item : Board().allChess) EXPECT_FALSE(item->GetComponent<engine::Collider>()->Enabled());
+    Seconds(1.1);
+    for (const auto& item : Board().allChess) EXPECT_TRUE(item->GetComponent<engine::Collider>()->Enabled());
+    EXPECT_EQ(inTray.GetTransform().Position(), trayPos);
+}
+
+TEST_F(GamePlayTest, TheGuidedLevelShowsTheHandUntilTwoItemsHaveGone) {
+    Launch(1);
+    StartLevel();
+    EXPECT_EQ(StandInCalls::Count("GamePlayUI.HelpHandAnima"), 0);
+    Seconds(0.6);
+    EXPECT_EQ(StandInCalls::Count("GamePlayUI.HelpHandAnima"), 1);
+    Play().AddChess(*Board().allChess.back());
+    EXPECT_EQ(StandInCalls::Count("GamePlayUI.HelpHandAnima"), 2);
+    Seconds(0.35);
+    Play().AddChess(*KindOnBoard(Tray().chessList[0]->id)[0]);
+    EXPECT_EQ(StandInCalls::Count("GamePlayUI.DisHelpHandAnima"), 1);
+}
+
+TEST_F(GamePlayTest, LeavingSavesAnUnfinishedLevelAndClearsAFinishedOne) {
+    Begin(4);
+    Manager().GameBack();
+    EXPECT_EQ(StandInCalls::Count("GameProgressManager.SaveGame"), 1);
+    EXPECT_FALSE(Play().isPlaying);
+    Frames(1);
+    EXPECT_TRUE(Board().allChess.empty());
+    Seconds(0.3);
+    EXPECT_EQ(StandInCalls::Count("HomeUI.OnGoHome"), 1);
+    Manager().GameStart();
+    Frames(1);
+    Play().OnGameOver(true);
+    int cleared = StandInCalls::Count("GameProgressManager.ClearProgress");
+    Manager().GameBack();
+    EXPECT_EQ(StandInCalls::Count("GameProgressManager.SaveGame"), 1);
+    EXPECT_EQ(StandInCalls::Count("GameProgressManager.ClearProgress"), cleared + 1);
+}
+
+TEST_F(GamePlayTest, PassingBooksTheNextLevelAndReportsIt) {
+    Begin(5);
+    Play().OnGameOver(true);
+    Play().OnGameOver(true);  // a level ends once
+    EXPECT_EQ(Manager().maxLevelID, 6);
+    EXPECT_EQ(Manager().currentLevelID, 5);
+    EXPECT_EQ(settings.GetInt("Level-Index"), 6);
+    EXPECT_EQ(StandInCalls::Count("Leaderboard.ReportScore 6"), 1);
+    EXPECT_EQ(GameManager::EachLevelUnlockChessProgress(Manager().currentLevelID), 34);
+    Manager().GameNext();
+    EXPECT_EQ(Manager().currentLevelID, 6);
+    EXPECT_EQ(Play().levelData, LevelDataManager::Instance().models[5]);
+}
+
+TEST_F(GamePlayTest, UnlockProgressAndModelLookups) {
+    Launch(1);
+    struct Case {
+        int level, points;
+    } cases[] = {{0, 10}, {1, 50}, {2, 50}, {3, 34}, {5, 34}, {6, 20}, {10, 20}, {11, 10}};
+    for (const Case& c : cases) EXPECT_EQ(GameManager::EachLevelUnlockChessProgress(c.level), c.points) << c.level;
+    const std::string& name = Manager().chessModels[7]->Name();
+    EXPECT_EQ(Manager().GetModelIndex(name + "(Clone)"), 7);
+    EXPECT_EQ(Manager().GetModelIndex("noSuchModel"), -1);
+}
+
+TEST_F(GamePlayTest, AFirstLaunchStartsAtLevelOneAndOnlyALaterFocusAsksForAnAd) {
+    world = std::make_unique<HeadlessGame>();
+    EXPECT_EQ(Manager().maxLevelID, 1);
+    world->engine.SetAppFocused(true);
+    EXPECT_FALSE(Manager().isAndroidFirst);
+    world->engine.SetAppFocused(true);
+    EXPECT_EQ(StandInCalls::Count("EventManager.MarkLaunchEvent"), 2);
+}
+
+}  // namespace
+}  // namespace game::testing

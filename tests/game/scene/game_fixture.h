@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/input/pointer_input.h"
+#include "engine/random/game_random.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/settings_store.h"
+#include "game/core/chess_item.h"
+#include "game/data/level_data_manager.h"
+#include "game/scene/headless_game.h"
+#include "game/util/stand_in_calls.h"
+
+namespace game::testing {
+
+// The real game scene, headless, on an in-memory settings store and a data
+// folder of its own. Starting levels and tapping go the players' way.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::SettingsStore::SetCurrent(&settings);
+        folder = std::filesystem::temp_directory_path() /
+                 ("pm_game_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        engine::DataFolder::SetCurrent(folder);
+        engine::SeedGameRandom(7);
+        StandInCalls::Clear();
+        engine::PointerInput::Drain();
+    }
+    void TearDown() override {
+        world.reset();
+        engine::SettingsStore::SetCurrent(nullptr);
+        engine::DataFolder::SetCurrent({});
+        std::filesystem::remove_all(folder);
+    }
+
+    // Builds the scene with this level unlocked.
+    void Launch(int level = 1) {
+        settings.SetInt("Level-Index", level);
+        world = std::make_unique<HeadlessGame>();
+        Frames(1);
+    }
+    GameScene& Game() { return world->game; }
+    GamePlay& Play() { return *world->game.play; }
+    GameManager& Manager() { return *world->game.manager; }
+    BaseBoardBuilder& Board() { return *Play().boardBuilder; }
+    BaseBufferManager& Tray() { return *Play().bufferManager; }
+    GameTimerManager& Timer() { return *world->game.timer; }
+
+    void Frames(int n) { world->driver.RunFrames(n); }
+    void Seconds(double s) { world->driver.RunSeconds(s); }
+    // Starts the level from home, as the play button does.
+    void StartLevel() {
+        Manager().GameStart();
+        Frames(1);
+    }
+    // Until the board's items have come to rest.
+    void Settle() { Seconds(3.0); }
+
+    engine::Vec2 ScreenPointOf(const ChessItem& item) {
+        engine::Vec3 p = world->game.playCamera->WorldToScreenPoint(item.GetTransform().Position());
+        return {p.x, p.y};
+    }
+    // A finger tap at the item's place on the screen, through the UI.
+    void Tap(const ChessItem& item) {
+        engine::PointerInput::Tap(ScreenPointOf(item));
+        Frames(1);
+    }
+    // The two board items of a kind.
+    std::vector<ChessItem*> KindOnBoard(int id) {
+        std::vector<ChessItem*> out;
+        for (const auto& item : Board().allChess)
+            if (item && item->id == id) out.push_back(item.Get());
+        return out;
+    }
+
+    engine::SettingsStore settings;
+    std::filesystem::path folder;
+    std::unique_ptr<HeadlessGame> world;
+};
+
+}  // namespace game::testing

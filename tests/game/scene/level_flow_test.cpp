@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/services/audio_manager.h"
+#include "tests/game/scene/game_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class LevelFlowTest : public GameFixture {
+protected:
+    bool Visible(const ChessItem& item) {
+        auto hit = engine::Physics::Raycast(Game().playCamera->ScreenPointToRay(ScreenPointOf(item)));
+        return hit && &hit->collider->GetObject() == &item.GetObject();
+    }
+    // Taps one pair it can see whole, as a player would; false if none is in sight.
+    bool TapAVisiblePair() {
+        for (const auto& candidate : Board().allChess) {
+            std::vector<ChessItem*> pair = KindOnBoard(candidate->id);
+            if (pair.size() != 2 || !Visible(*pair[0]) || !Visible(*pair[1])) continue;
+            Tap(*pair[0]);
+            Seconds(0.4);
+            Tap(*pair[1]);
+            Seconds(1.2);
+            return true;
+        }
+        Seconds(0.5);  // wait for the board to move
+        return false;
+    }
+};
+
+TEST_F(LevelFlowTest, GuidedFirstLevelIsWonByTappingItsThreePairs) {
+    Launch(1);
+    StartLevel();
+    Settle();
+    ASSERT_EQ(Board().allChess.size(), 6u);
+    for (int kind : {0, 1, 2}) {
+        std::vector<ChessItem*> pair = KindOnBoard(kind);
+        ASSERT_EQ(pair.size(), 2u);
+        Tap(*pair[0]);
+        Seconds(0.4);
+        Tap(*pair[1]);
+        Seconds(1.5);
+    }
+    EXPECT_FALSE(Play().isPlaying);
+    EXPECT_EQ(Manager().maxLevelID, 2);
+    EXPECT_EQ(settings.GetInt("Level-Index"), 2);
+    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_success 1"), 1);
+}
+
+TEST_F(LevelFlowTest, ALevelTimesOutIsContinuedWithAMinuteAndWonByTaps) {
+    int clears = 0;
+    int id = AudioManager::OnEffectPlayed.Add([&](const std::string& name, float, float) { clears += name == "clearChess"; });
+    Launch(4);
+    StartLevel();
+    Settle();
+    int amount = Play().levelData.amount;
+    ASSERT_TRUE(TapAVisiblePair());
+    Timer().leftTime = 2;
+    Seconds(2.5);
+    ASSERT_FALSE(Play().isPlaying);
+    EXPECT_EQ(StandInCalls::Count("PopUpManager.ShowLevelTimeOut"), 1);
+    // Taps do nothing while the time-out popup is up.
+    std::size_t board = Board().allChess.size();
+    Tap(*Board().allChess.front());
+    Seconds(0.5);
+    Play().GameAddLeftTime();
+    EXPECT_EQ(Timer().leftTime, 60);
+    for (int tries = 0; tries < 200 && Play().isPlaying; ++tries) TapAVisiblePair();
+    Seconds(2.0);
+    AudioManager::OnEffectPlayed.Remove(id);
+    EXPECT_LE(Board().allChess.size(), board);
+    EXPECT_EQ(Manager().maxLevelID, 5);
+    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_success 4"), 1);
+    EXPECT_EQ(clears, amount);
+    EXPECT_GT(Timer().leftTime, 0);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/log_capture.h"
+#include "game/services/audio_manager.h"
+#include "tests/game/scene/game_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class AudioManagerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        subscription = AudioManager::OnEffectPlayed.Add([this](const std::string& name, float, float) { played.push_back(name); });
+    }
+    void TearDown() override {
+        AudioManager::OnEffectPlayed.Remove(subscription);
+        GameFixture::TearDown();
+    }
+    Clip Tone() { return engine::AudioClip::Load("clickChess"); }
+    AudioManager& Audio() { return AudioManager::Instance(); }
+    int subscription = 0;
+    std::vector<std::string> played;
+};
+
+TEST_F(AudioManagerTest, SwitchesStartOnPersistAndAnnounceTheirChange) {
+    Launch();
+    EXPECT_TRUE(Audio().isSoundEnabled && Audio().isMusicEnabled && Audio().isVibrationEnabled);
+    std::vector<bool> heard;
+    int id = AudioManager::OnMusicStatusChangedEvent.Add([&](bool on) { heard.push_back(on); });
+    Audio().ToggleMusicStatus();
+    Audio().ToggleSoundStatus();
+    AudioManager::OnMusicStatusChangedEvent.Remove(id);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(settings.GetInt("isMusicEnabled", -1), 0);
+    EXPECT_EQ(settings.GetInt("isSoundEnabled", -1), 0);
+    world.reset();
+    Launch();
+    EXPECT_FALSE(Audio().isMusicEnabled);
+    EXPECT_FALSE(Audio().isSoundEnabled);
+    EXPECT_TRUE(Audio().isVibrationEnabled);
+}
+
+TEST_F(AudioManagerTest, WithSoundOffNoEffectPlaysNotEvenADelayedOne) {
+    Launch();
+    Clip tone = Tone();
+    ASSERT_TRUE(tone);
+    AudioManager::PlaySound(tone, 1);
+    AudioManager::PlaySoundPitch(tone, 1.2f, 0.8f);
+    EXPECT_EQ(played.size(), 2u);
+    AudioManager::PlaySoundDelay(tone, 0.5f, 1);
+    Audio().ToggleSoundStatus();
+    Seconds(0.6);
+    AudioManager::PlaySound(tone, 1);
+    AudioManager::PlaySoundPitch(tone, 1.2f, 0.8f);
+    EXPECT_EQ(played.size(), 2u);
+}
+
+TEST_F(AudioManagerTest, PitchedSoundsPlayOnTemporarySourcesThatGoAway) {
+    Launch();
+    Clip tone = Tone();
+    AudioManager::PlaySoundPitch(tone, 1.25f, 0.8f);
+    AudioManager::PlaySoundPitch(tone, 1.25f, 0.8f);
+    auto holders = [&] {
+        int n = 0;
+        for (engine::SceneObject* root : world->engine.GetScene().RootObjects())
+            if (root->Name() == "MyClip_clickChess") ++n;
+        return n;
+    };
+    EXPECT_EQ(holders(), 2);
+    Seconds(tone->Length() + 0.1);
+    EXPECT_EQ(holders(), 0);
+}
+
+TEST_F(AudioManagerTest, VibrationFollowsItsTypeAndSwitch) {
+    Launch();
+    AudioManager::Vibrate(AudioManager::VibrationType::None);
+    AudioManager::Vibrate(AudioManager::VibrationType::PlaceChess);
+    AudioManager::Vibrate(AudioManager::VibrationType::ClearChess);
+    AudioManager::Vibrate(AudioManager::VibrationType::CollectCoin);
+    EXPECT_EQ(StandInCalls::All(), (std::vector<std::string>{"Haptics.ImpactLight", "Haptics.ImpactMedium",
+                                                             "Haptics.ImpactLight"}));
+    Audio().ToggleVibrationStatus();
+    AudioManager::Vibrate(AudioManager::VibrationType::ClearChess);
+    EXPECT_EQ(StandInCalls::All().size(), 3u);
+}
+
+TEST_F(AudioManagerTest, AMissingClipIsAnErrorLineAndNoSound) {
+    Launch();
+    engine::LogCapture log;
+    AudioManager::PlaySound(nullptr, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "播放的音乐不存在!"));
+    EXPECT_TRUE(played.empty());
+}
+
+}  // namespace
+}  // namespace game::testing
