@@ -22,6 +22,9 @@ std::string CliUsage() {
            "  --seed S          seed of the game's random source (default 1)\n"
            "  --data-dir DIR    folder for saved data (default: the per-user data folder)\n"
            "  --verbose         show information lines in the log\n"
+           "  --screenshot FILE write a PNG of frame N (see --frames, default 60) and stop\n"
+           "  --fps N           frame-rate cap of the window: 60 (default) or 30\n"
+           "  --list-models     print the item model table and stop\n"
            "  --autoplay        a bot plays levels headless and reports each one\n"
            "  --levels N        levels the bot plays (default 10)\n"
            "  --pace SECONDS    seconds between the bot's taps (default 1.0)\n"
@@ -44,6 +47,16 @@ CliParse ParseCli(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--list-models") {
+            o.listModels = true;
+        } else if (arg == "--screenshot") {
+            const std::string* v = value("a file name");
+            if (!v) break;
+            o.screenshot = *v;
+        } else if (arg == "--fps") {
+            const std::string* v = value("30 or 60");
+            if (!v) break;
+            if (!ParseNumber(*v, o.fps) || (o.fps != 30 && o.fps != 60)) result.error = "--fps takes 30 or 60, not '" + *v + "'";
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--levels") {

@@ -14,6 +14,9 @@ struct CliOptions {
     std::uint64_t seed = 1;
     std::string dataDir;
     bool verbose = false;  // information lines in the log
+    std::string screenshot;  // PNG written after `frames` frames, then the game ends
+    int fps = 60;            // frame-rate cap of the window: 60, or 30 to spare batteries
+    bool listModels = false;  // print the item model table and stop
     bool autoplay = false;  // the bot plays
     int levels = 10;        // levels the bot plays
     double pace = 1.0;      // seconds between the bot's taps

@@ -1,12 +1,17 @@
 #include "app/game_app.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/game_scene_runner.h"
+#include "app/windowed_game.h"
 #include "engine/log/log.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
+#include "game/content/model_report.h"
 #include "game/util/game_config_key.h"
 
 namespace app {
@@ -25,12 +30,31 @@ void SetUpServices(const CliOptions& options) {
     engine::SeedGameRandom(options.seed);
 }
 
+bool HaveDisplay() {
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(var); value && *value) return true;
+    // An explicit video driver (offscreen, say) stands for a display too.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
 }  // namespace
 
 int RunGame(const CliOptions& options) {
+    if (options.listModels) {
+        game::content::PrintModelTable(std::cout);
+        return 0;
+    }
     SetUpServices(options);
     engine::Log::Info("seed " + std::to_string(options.seed) + ", data folder " +
                       engine::DataFolder::Current().Root().string());
+    const bool haveDisplay = HaveDisplay();
+    const bool windowed = !options.headless && !options.autoplay && (haveDisplay || !options.screenshot.empty());
+    if (windowed) {
+        if (std::optional<int> code = RunWindowed(options, haveDisplay)) return *code;
+    } else if (!options.headless && !options.autoplay) {
+        std::fputs("no display: running headless (--screenshot FILE renders a picture offscreen)\n", stderr);
+    }
     return RunGameSceneHeadless(options);
 }
 

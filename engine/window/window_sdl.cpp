@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/input/key_input.h"
 #include "engine/log/log.h"
 #include "engine/loop/engine.h"
 #include "engine/time/clock.h"
@@ -57,6 +58,15 @@ private:
         router_.SetSurface(w, h, drawableWidth_, drawableHeight_);
     }
 
+    static Key KeyOf(SDL_Keycode code) {
+        switch (code) {
+        case SDLK_r: return Key::R;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        default: return Key::Other;
+        }
+    }
+
     void Handle(Engine& engine, const SDL_Event& e) {
         switch (e.type) {
         case SDL_QUIT:
@@ -81,6 +91,9 @@ private:
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 router_.MouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) KeyInput::Push(KeyOf(e.key.keysym.sym));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -1,5 +1,6 @@
 #include "game/ui/level_screen.h"
 
+#include "engine/input/key_input.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play.h"
 
@@ -10,6 +11,9 @@ std::string LevelScreen::TitleFor(int level, bool hard) {
 }
 
 void LevelScreen::OnUpdate() {
+    // R restarts the level, as the Restart button does.
+    for (engine::Key key : engine::KeyInput::Drain())
+        if (key == engine::Key::R && GamePlay::Instance().isPlaying) GameManager::Instance().GameRestart();
     if (!levelText) return;
     std::string title = TitleFor(GameManager::Instance().currentLevelID, GamePlay::Instance().levelData.hard);
     if (levelText->text != title) levelText->text = std::move(title);

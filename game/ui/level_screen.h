@@ -8,8 +8,8 @@
 
 namespace game {
 
-// The bare level screen's title: the level being played, and whether it is
-// a hard one.
+// The bare level screen's title (the level being played, and whether it is a
+// hard one) and its keyboard shortcut: R restarts the level.
 class LevelScreen : public engine::Component {
 public:
     engine::Ref<engine::Text> levelText;
