@@ -123,17 +123,26 @@ std::vector<btVector4> FacePlanes(const Points& points) {
 MeshHull SmallBoxHull() { return {BoxCorners(btVector3(0, 0, 0), btVector3(0, 0, 0))}; }
 
 MeshHull BuildMeshHull(const Mesh& mesh) {
-    if (mesh.positions.empty()) {
+    // Vertices that are not finite numbers would take the hull computation down.
+    std::vector<Vec3> positions;
+    positions.reserve(mesh.positions.size());
+    for (const Vec3& p : mesh.positions)
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) positions.push_back(p);
+    if (positions.size() < mesh.positions.size())
+        Log::Warning("Mesh collider: " + MeshLabel(mesh) + " has " +
+                     std::to_string(mesh.positions.size() - positions.size()) +
+                     " vertices that are not finite numbers; leaving them out");
+    if (positions.empty()) {
         Log::Warning("Mesh collider: " + MeshLabel(mesh) + " has no vertices; using a small box");
         return SmallBoxHull();
     }
     btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-    for (const Vec3& p : mesh.positions) {
+    for (const Vec3& p : positions) {
         lo.setMin(btVector3(p.x, p.y, p.z));
         hi.setMax(btVector3(p.x, p.y, p.z));
     }
     btConvexHullComputer hull;
-    hull.compute(&mesh.positions[0].x, static_cast<int>(sizeof(Vec3)), static_cast<int>(mesh.positions.size()), 0, 0);
+    hull.compute(&positions[0].x, static_cast<int>(sizeof(Vec3)), static_cast<int>(positions.size()), 0, 0);
     const double extent = static_cast<double>((hi - lo).length());
     // A hull thinner than a millionth of its size is flat: Bullet cannot collide with it.
     if (hull.vertices.size() < 4 || Volume(hull) <= 1e-6 * extent * extent * extent) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/log/log_capture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
@@ -27,6 +29,9 @@ struct BadMesh {
     std::vector<Vec3> points;
 };
 
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
 class BadMeshTest : public PhysicsTest, public ::testing::WithParamInterface<BadMesh> {};
 
 TEST_P(BadMeshTest, GetsASmallBoxAndAWarningAndStillRestsOnTheFloor) {
@@ -47,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Meshes, BadMeshTest,
                          ::testing::Values(BadMesh{"empty", {}},
                                            BadMesh{"flat", {{-0.2f, 0, -0.2f}, {0.2f, 0, -0.2f}, {0.2f, 0, 0.2f}, {-0.2f, 0, 0.2f}}},
                                            BadMesh{"line", {{-0.2f, 0, 0}, {0, 0, 0}, {0.3f, 0, 0}}},
-                                           BadMesh{"point", {{0.1f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f}}}),
+                                           BadMesh{"point", {{0.1f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f}}},
+                                           BadMesh{"notFinite", {{kNaN, 0, 0}, {0, kNaN, 0}, {0, 0, kInf}, {kNaN, kNaN, kNaN}}}),
                          [](const ::testing::TestParamInfo<BadMesh>& param) { return param.param.name; });
 
 TEST_F(PhysicsTest, MeshColliderWithoutAMeshWarnsAndGetsABox) {
