@@ -2,6 +2,7 @@
 #include "game/data/level_data_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_parts.h"
+#include "game/services/button_audio_listener.h"
 #include "game/services/common_config.h"
 
 namespace game {
@@ -69,6 +70,7 @@ GameScene BuildGameScene(engine::Scene& scene) {
     for (engine::SceneObject* object : {&audio, area.root, area.board, area.tray, area.cameraObject, level.canvas,
                                         home.canvas, popups.canvas, &play.GetObject(), &manager.GetObject()})
         object->SetActive(true);
+    ButtonAudioListener::AutoAddButtonAudioListener(scene);
 
     // The start-up steps the level flow needs: the clip table and the level table.
     CommonConfig::Init();
