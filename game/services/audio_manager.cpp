@@ -1,8 +1,8 @@
 #include "game/services/audio_manager.h"
 
+#include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
-#include "game/services/haptic_feedback.h"
 #include "game/util/common_util.h"
 
 namespace game {
@@ -80,12 +80,12 @@ void AudioManager::Vibrate(VibrationType type) {
     if (!Instance().isVibrationEnabled) return;
     switch (type) {
         case VibrationType::PlaceChess:
-        case VibrationType::CollectCoin: PlayHaptic(HapticKind::Light); break;
-        case VibrationType::ClearChess: PlayHaptic(HapticKind::Medium); break;
+        case VibrationType::CollectCoin: engine::Haptics::ImpactLight(); break;
+        case VibrationType::ClearChess: engine::Haptics::ImpactMedium(); break;
         case VibrationType::None: break;
     }
 }
 
-void AudioManager::TriggerDefault() { PlayHaptic(HapticKind::Default); }
+void AudioManager::TriggerDefault() { engine::Haptics::Vibrate(); }
 
 }  // namespace game

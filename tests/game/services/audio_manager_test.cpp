@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/haptics/haptics.h"
 #include "engine/log/log_capture.h"
 #include "game/services/audio_manager.h"
 #include "tests/game/scene/game_fixture.h"
@@ -74,15 +75,21 @@ TEST_F(AudioManagerTest, PitchedSoundsPlayOnTemporarySourcesThatGoAway) {
 
 TEST_F(AudioManagerTest, VibrationFollowsItsTypeAndSwitch) {
     Launch();
+    engine::Haptics::ClearRequests();
     AudioManager::Vibrate(AudioManager::VibrationType::None);
     AudioManager::Vibrate(AudioManager::VibrationType::PlaceChess);
     AudioManager::Vibrate(AudioManager::VibrationType::ClearChess);
     AudioManager::Vibrate(AudioManager::VibrationType::CollectCoin);
-    EXPECT_EQ(StandInCalls::All(), (std::vector<std::string>{"Haptics.ImpactLight", "Haptics.ImpactMedium",
-                                                             "Haptics.ImpactLight"}));
+    auto kinds = [] {
+        std::vector<engine::HapticKind> out;
+        for (const engine::HapticRequest& r : engine::Haptics::Requests()) out.push_back(r.kind);
+        return out;
+    };
+    using engine::HapticKind;
+    EXPECT_EQ(kinds(), (std::vector<HapticKind>{HapticKind::ImpactLight, HapticKind::ImpactMedium, HapticKind::ImpactLight}));
     Audio().ToggleVibrationStatus();
     AudioManager::Vibrate(AudioManager::VibrationType::ClearChess);
-    EXPECT_EQ(StandInCalls::All().size(), 3u);
+    EXPECT_EQ(kinds().size(), 3u);
 }
 
 TEST_F(AudioManagerTest, AMissingClipIsAnErrorLineAndNoSound) {
