@@ -7,7 +7,6 @@
 #include "engine/tween/tweens.h"
 #include "game/core/game_play.h"
 #include "game/core/model_name.h"
-#include "game/core/text_font_rule.h"
 #include "game/data/level_data_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/services/event_manager.h"
@@ -15,6 +14,7 @@
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/util/extension_method.h"
+#include "game/util/text_language.h"
 
 namespace game {
 
@@ -32,6 +32,8 @@ void GameManager::OnCreate() {
     maxLevelID = engine::SettingsStore::Current().GetInt(kLevelIndexKey, 1);
     if (homeUI) homeGroup = homeUI->GetComponent<engine::CanvasGroup>();
     if (gameUI) gameGroup = gameUI->GetComponent<engine::CanvasGroup>();
+    LanguageFonts::english = englishFont;
+    LanguageFonts::japanese = japaneseFont;
     chessIndexMap.clear();
     for (std::size_t i = 0; i < chessModels.size(); ++i)
         chessIndexMap.emplace(chessModels[i]->Name(), static_cast<std::int32_t>(i));
@@ -112,9 +114,7 @@ std::int32_t GameManager::GetModelIndex(std::string_view name) const {
 }
 
 void GameManager::ChangeAllTextFont() {
-    if (!engine::Engine::HasCurrent()) return;
-    for (engine::Text* text : engine::Engine::Current().GetScene().FindObjectsOfType<engine::Text>())
-        ApplyJapaneseSizeRule(*text);
+    if (engine::Engine::HasCurrent()) ApplyJapaneseSizeRuleToScene(engine::Engine::Current().GetScene());
 }
 
 void GameManager::OnAppPause(bool paused) {
