@@ -3,25 +3,15 @@
 #include "engine/haptics/haptics.h"
 #include "engine/log/log_capture.h"
 #include "game/services/audio_manager.h"
-#include "tests/game/scene/game_fixture.h"
+#include "tests/game/services/played_effects_fixture.h"
 
 namespace game::testing {
 namespace {
 
-class AudioManagerTest : public GameFixture {
+class AudioManagerTest : public PlayedEffectsFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        subscription = AudioManager::OnEffectPlayed.Add([this](const std::string& name, float, float) { played.push_back(name); });
-    }
-    void TearDown() override {
-        AudioManager::OnEffectPlayed.Remove(subscription);
-        GameFixture::TearDown();
-    }
     Clip Tone() { return engine::AudioClip::Load("clickChess"); }
     AudioManager& Audio() { return AudioManager::Instance(); }
-    int subscription = 0;
-    std::vector<std::string> played;
 };
 
 TEST_F(AudioManagerTest, SwitchesStartOnPersistAndAnnounceTheirChange) {

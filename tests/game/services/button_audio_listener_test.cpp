@@ -3,23 +3,14 @@
 #include "engine/input/pointer_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "game/services/audio_manager.h"
 #include "game/services/button_audio_listener.h"
-#include "tests/game/scene/game_fixture.h"
+#include "tests/game/services/played_effects_fixture.h"
 
 namespace game::testing {
 namespace {
 
-class ButtonClickSound : public GameFixture {
+class ButtonClickSound : public PlayedEffectsFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        subscription = AudioManager::OnEffectPlayed.Add([this](const std::string& name, float, float) { played.push_back(name); });
-    }
-    void TearDown() override {
-        AudioManager::OnEffectPlayed.Remove(subscription);
-        GameFixture::TearDown();
-    }
     // Taps the middle of the home screen's play button, as a finger would.
     void TapPlay() {
         engine::SceneObject* play = world->engine.GetScene().Find("HomeCanvas/Play");
@@ -29,8 +20,6 @@ protected:
         engine::PointerInput::Tap({middle.x, middle.y});
         Frames(1);
     }
-    int subscription = 0;
-    std::vector<std::string> played;
 };
 
 TEST_F(ButtonClickSound, EveryButtonOfTheSceneClicksAudibly) {
