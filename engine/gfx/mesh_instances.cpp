@@ -30,7 +30,7 @@ std::vector<MeshInstance> GatherMeshInstances(const Scene& scene) {
                                        ? &PlainWhite()
                                        : renderer->materials.front().get();
         MeshInstance instance{&filter->mesh, material, renderer->GetTransform().LocalToWorldMatrix(), {},
-                              renderer->GetObject().Layer()};
+                              renderer->GetObject().Layer(), renderer->castShadows};
         const Mat4 normal = instance.model.Inverse().Transposed();
         for (int c = 0; c < 3; ++c)
             for (int r = 0; r < 3; ++r) instance.normalMatrix[c * 3 + r] = normal.m[c][r];

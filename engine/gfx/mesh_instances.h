@@ -20,6 +20,7 @@ struct MeshInstance {
     Mat4 model;
     float normalMatrix[9];  // inverse transpose of the model's 3x3, column-major
     int layer;
+    bool castsShadow;
 };
 
 // The instances sharing one mesh (and one material, for colour passes),

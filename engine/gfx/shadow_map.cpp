@@ -94,8 +94,12 @@ bool ShadowMap::Build(bool gles, std::string& error) {
     return true;
 }
 
-void ShadowMap::Render(Vec3 lightForward, const std::vector<MeshInstance>& instances, GpuMeshCache& meshes,
+void ShadowMap::Render(Vec3 lightForward, const std::vector<MeshInstance>& all, GpuMeshCache& meshes,
                        RenderStats& stats) {
+    std::vector<MeshInstance> instances;
+    instances.reserve(all.size());
+    for (const MeshInstance& instance : all)
+        if (instance.castsShadow) instances.push_back(instance);
     // Items come to rest and stay still most of the time: while nothing that
     // casts has moved, the last map still holds.
     std::vector<CasterPose> poses;

@@ -19,6 +19,9 @@ public:
 class MeshRenderer : public Component {
 public:
     std::vector<std::shared_ptr<Material>> materials;
+    // Off for surfaces that only receive shadows, such as a floor: the shadow
+    // map then covers just what casts, and keeps its detail.
+    bool castShadows = true;
 
     std::shared_ptr<Material> SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
     void SetSharedMaterial(std::shared_ptr<Material> m) {

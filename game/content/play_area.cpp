@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "game/content/item_materials.h"
@@ -85,6 +86,7 @@ PlayAreaTemplate MakePlayArea(engine::Scene& scene) {
 
     out.floor = &MakeMeshObject(scene, parent, "Plane", {}, FloorMesh(), material);
     out.floor->SetLayer(engine::PhysicsLayer::kPlane);
+    out.floor->GetComponent<engine::MeshRenderer>()->castShadows = false;
     auto& box = out.floor->AddComponent<engine::BoxCollider>();
     box.SetCenter({0, -0.1f, 0});
     box.SetSize({Size::kFloorWidth, 0.2f, Size::kFloorDepth});
