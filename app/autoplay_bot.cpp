@@ -66,6 +66,14 @@ game::ChessItem* AutoplayBot::ChooseTarget() {
     return anyVisible;
 }
 
+// A finger on the item for a frame, which highlights it, then lifted there,
+// which picks it.
+void AutoplayBot::Press(engine::Vec2 at) {
+    engine::PointerInput::Push({engine::PointerEvent::Kind::Down, 0, at});
+    world_.driver.RunFrames(1);
+    engine::PointerInput::Push({engine::PointerEvent::Kind::Up, 0, at});
+}
+
 BotLevelResult AutoplayBot::PlayLevel() {
     game::GameManager& manager = *world_.game.manager;
     game::GamePlay& play = *world_.game.play;
@@ -92,7 +100,7 @@ BotLevelResult AutoplayBot::PlayLevel() {
             result.timedOut = true;
             play.GameAddLeftTime();
         }
-        if (game::ChessItem* target = ChooseTarget()) engine::PointerInput::Tap(ScreenPointOf(*target));
+        if (game::ChessItem* target = ChooseTarget()) Press(ScreenPointOf(*target));
         world_.driver.RunSeconds(pace_);
     }
     result.won = passed_;

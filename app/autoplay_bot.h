@@ -19,11 +19,13 @@ struct BotLevelResult {
     std::string Line() const;
 };
 
-// Plays levels like a person would, through the real tap path: it looks at
-// the board through the play camera, taps the screen point of an item it can
-// see, and waits `pace` seconds between taps. It completes the pair in the
-// tray when the partner is in sight, else starts a pair it can see whole,
-// else taps whatever is on top. On a time-out it takes the continue.
+// Plays levels like a person would, through the real touch path: it looks at
+// the board through the play camera, presses the screen point of an item it
+// can see (the item is highlighted), lifts the finger there a frame later
+// (the item is picked), and waits `pace` seconds between picks. It completes
+// the pair in the tray when the partner is in sight, else starts a pair it
+// can see whole, else takes whatever is on top. On a time-out it takes the
+// continue.
 class AutoplayBot {
 public:
     AutoplayBot(game::HeadlessGame& world, double pace);
@@ -37,6 +39,7 @@ private:
     bool Tappable(const game::ChessItem& item) const;
     engine::Vec2 ScreenPointOf(const game::ChessItem& item) const;
     game::ChessItem* VisiblePartnerOf(int id) const;
+    void Press(engine::Vec2 at);
 
     game::HeadlessGame& world_;
     double pace_;

@@ -77,6 +77,9 @@ std::optional<int> RunWindowed(const CliOptions& options, bool haveDisplay) {
         }
         opened.window->Present();
     }
+    // Closing the window is leaving the app: the game saves an unfinished
+    // level as it does when sent to the background.
+    engine.SetAppPaused(true);
     // The scene goes while the renderer and window still exist, then they go.
     engine.ResetScene();
     engine.RemoveSystem(renderer);

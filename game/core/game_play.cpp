@@ -5,7 +5,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/normal_board_builder.h"
 #include "game/core/normal_buffer.h"
-#include "game/core/tap_picker.h"
 #include "game/data/game_progress_manager.h"
 #include "game/data/level_data_manager.h"
 #include "game/services/ad_manager.h"
@@ -64,8 +63,10 @@ void GamePlay::GameStart() {
     isPlaying = true;
     firstBreak = true;
     if (gameTimer) gameTimer->RefreshUI(mode);
-    SetupProgress();
+    // The HUD starts its star count from 0, so it is set up before a saved
+    // level adds its stars to it.
     if (gamePlayUI) gamePlayUI->RefreshUI();
+    SetupProgress();
     engine::InvokeAfter(*this, 0.5, [this] { CheckHelpTip(); });
     EventManager::TrackWithLevel("level_begin");
     DoAfterMagent();
@@ -93,12 +94,12 @@ void GamePlay::ChangeWall() {
 }
 
 void GamePlay::SetupProgress() {
-    std::optional<GameProgressCache> cache = GameProgressManager::Instance().GetCache();
+    std::optional<GameProgressManager::PreviousSessionData> cache = GameProgressManager::Instance().GetCache();
     if (!cache) {
         boardBuilder->CreatChess();
         return;
     }
-    boardBuilder->CreatChessWithProgress(cache->chessList);
+    boardBuilder->CreatChessWithProgress(cache->list);
     if (gamePlayUI) gamePlayUI->ProgressStar(cache->starNum);
     if (gameTimer) gameTimer->ProgressTime(cache->leftTime);
 }
@@ -208,16 +209,6 @@ void GamePlay::AddPlayTime(int time) {
 
 void GamePlay::Freeze() {
     if (gameTimer) gameTimer->Freeze();
-}
-
-void GamePlay::DoBeforeMagent() {
-    TapPicker::isCanClick = false;
-    if (gameTimer) gameTimer->PauseTimeAndComble();
-}
-
-void GamePlay::DoAfterMagent() {
-    TapPicker::isCanClick = true;
-    if (gameTimer) gameTimer->ContinueTimeAndComble();
 }
 
 }  // namespace game

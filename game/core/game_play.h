@@ -72,6 +72,8 @@ public:
     void SwitchBorder(GameType type);
     void SwitchBuffer(GameType type);
     void ChangeWall();
+    // The magnet prop: it flies in, gathers up to three pairs and flies out.
+    void ShowMagent();
     // The magnet's start and end: taps and the clock off, then on again.
     void DoBeforeMagent();
     void DoAfterMagent();

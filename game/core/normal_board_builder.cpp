@@ -41,7 +41,7 @@ std::vector<ChessTemplate> NormalBoardBuilder::PickEnableChess() const {
     GameManager& manager = GameManager::Instance();
     const auto& models = manager.chessModels;
     int m = static_cast<int>(models.size());
-    int u = GameUserData::data().unlockChess;
+    int u = GameUserData::instance().data.unlockChess;
     int n = u;
     if (u > GameConfigKey::UnlockChessCount) n = std::min(u - 8, m - 8);
     std::vector<ChessTemplate> list;

@@ -1,11 +1,136 @@
 #include "game/data/game_progress_manager.h"
 
-#include "game/util/stand_in_calls.h"
+#include <cmath>
+
+#include "engine/log/log.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/file_io.h"
+#include "engine/store/record_file.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_play.h"
+#include "game/data/data_file.h"
+#include "game/util/ex_debug.h"
+#include "game/util/game_config_key.h"
 
 namespace game {
 
-void GameProgressManager::SaveGame() { StandInCalls::Record("GameProgressManager.SaveGame"); }
+namespace {
 
-void GameProgressManager::ClearProgress() { StandInCalls::Record("GameProgressManager.ClearProgress"); }
+constexpr std::string_view kWhat = "saved game";
+// Far outside anything the scene holds.
+constexpr float kFarAway = 1000.0f;
+
+bool Plausible(const V3& v) {
+    for (float c : {v.x, v.y, v.z})
+        if (!std::isfinite(c) || std::fabs(c) > kFarAway) return false;
+    return true;
+}
+
+std::string Describe(std::size_t index, const CacheChessData& item) {
+    return "saved game: item " + std::to_string(index) + " (" + item.templateName + ")";
+}
+
+// Keeps what can be put back: an item whose place is impossible goes to its
+// spawn point on the board, one without a possible spawn point either is
+// left out.
+std::vector<CacheChessData> RestorableItems(std::vector<CacheChessData> list) {
+    std::vector<CacheChessData> kept;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        CacheChessData& item = list[i];
+        if (item.id < 0) {
+            engine::Log::Error(Describe(i, item) + " has kind " + std::to_string(item.id) + "; left out");
+            continue;
+        }
+        bool placed = Plausible(item.position), spawn = Plausible(item.originPos);
+        if (!placed && !spawn) {
+            engine::Log::Error(Describe(i, item) + " has no possible position; left out");
+            continue;
+        }
+        if (!placed) {
+            engine::Log::Error(Describe(i, item) + " has an impossible position; put back at its spawn point");
+            item.position = item.originPos;
+            item.isBuffer = false;
+        } else if (!spawn) {
+            engine::Log::Error(Describe(i, item) + " has an impossible spawn point; it spawns where it was");
+            item.originPos = item.position;
+        }
+        if (!Plausible(item.rotation)) {
+            engine::Log::Error(Describe(i, item) + " has an impossible rotation; set upright");
+            item.rotation = engine::Vec3{0, 0, 0};
+        }
+        kept.push_back(std::move(item));
+    }
+    return kept;
+}
+
+}  // namespace
+
+void GameProgressManager::OnCreate() {
+    Singleton<GameProgressManager>::OnCreate();
+    engine::DataFolder& folder = engine::DataFolder::Current();
+    path = (folder.Root() / GameConfigKey::GameCachePath.substr(1)).string();
+    folder.CreateFolder("/data");
+}
+
+void GameProgressManager::OnAppPause(bool paused) {
+    if (!paused) return;
+    if (isClear)
+        isClear = false;
+    else
+        SaveGame();
+}
+
+void GameProgressManager::SaveGame() {
+    GamePlay& play = GamePlay::Instance();
+    GameManager& manager = GameManager::Instance();
+    if (!play.isPlaying || manager.maxLevelID == 1) return;
+    PreviousSessionData record;
+    record.levelID = manager.currentLevelID;
+    record.starNum = play.gamePlayUI ? play.gamePlayUI->starCount : 0;
+    record.leftTime = play.gameTimer ? play.gameTimer->leftTime : 0;
+    if (play.boardBuilder)
+        for (const auto& item : play.boardBuilder->allChess)
+            if (item) record.list.push_back(item->ToCache());
+    if (play.bufferManager)
+        for (const auto& item : play.bufferManager->chessList)
+            if (item) record.list.push_back(item->ToCache());
+    if (!engine::SaveRecord(path, record)) {
+        engine::Log::Error("the saved game could not be written to " + path);
+        return;
+    }
+    ExDebug::Debug("Save Game", Tags::Null);
+}
+
+std::optional<GameProgressManager::PreviousSessionData> GameProgressManager::GetCache() {
+    DataFile file = ReadDataFile(path, kWhat);
+    if (file.state == DataFile::State::Missing) return std::nullopt;
+    PreviousSessionData record;
+    if (file.state == DataFile::State::Read) {
+        engine::FromJson(file.document, record, kWhat);  // members of the wrong type keep their defaults
+        if (record.levelID < 1 || record.starNum < 0 || record.leftTime < 0) {
+            engine::Log::Error("saved game " + path + " holds an impossible level " + std::to_string(record.levelID) +
+                               ", " + std::to_string(record.starNum) + " stars or " + std::to_string(record.leftTime) +
+                               " seconds");
+            file.state = DataFile::State::Unreadable;
+        }
+    }
+    if (file.state == DataFile::State::Unreadable) {
+        MoveAsideForSupport(path, kWhat);
+        return std::nullopt;
+    }
+    if (record.levelID != GameManager::Instance().currentLevelID) return std::nullopt;
+    record.list = RestorableItems(std::move(record.list));
+    if (record.list.empty()) {
+        engine::Log::Error("saved game " + path + " has no item that can be put back; the level starts afresh");
+        MoveAsideForSupport(path, kWhat);
+        return std::nullopt;
+    }
+    return record;
+}
+
+void GameProgressManager::ClearProgress() {
+    engine::RemoveFile(path);
+    isClear = true;
+}
 
 }  // namespace game

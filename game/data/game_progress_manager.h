@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/data/cache_chess_data.h"
@@ -9,23 +10,43 @@
 
 namespace game {
 
-// A saved unfinished level.
-struct GameProgressCache {
-    std::int32_t levelID = 0;
-    std::int32_t starNum = 0;
-    std::int32_t leftTime = 0;
-    std::vector<CacheChessData> chessList;
-};
-
-// Stand-in for the saved game: nothing is written yet, so no level is ever
-// waiting to be restored; saving and clearing are recorded.
+// The saved unfinished level: at most one, in
+// "/data/GamePreviousSessionData.dat", written when the player leaves a level
+// still being played and when the app is paused, and given back when the
+// same level number starts again.
 class GameProgressManager : public Singleton<GameProgressManager> {
 public:
-    void OnCreate() override {}
+    using V3 = game::V3;
+    using CacheChessData = game::CacheChessData;
 
-    // The saved level of the current level number, if any.
-    std::optional<GameProgressCache> GetCache() const { return std::nullopt; }
+    // The file's record.
+    struct PreviousSessionData {
+        std::int32_t levelID = -1;  // GameManager.currentLevelID it belongs to
+        std::int32_t starNum = 0;   // the level's stars so far
+        std::int32_t leftTime = 1;  // seconds left on the clock
+        std::vector<CacheChessData> list;  // the board's items in order, then the tray's
+
+        template <class Visit>
+        void Fields(Visit& visit) {
+            visit("levelID", levelID);
+            visit("starNum", starNum);
+            visit("leftTime", leftTime);
+            visit("list", list);
+        }
+    };
+
+    std::string path;      // the file, set at creation
+    bool isClear = false;  // just deleted: the next app pause does not save
+
+    void OnCreate() override;
+    void OnAppPause(bool paused) override;
+
     void SaveGame();
+    // The saved level when it belongs to the current level number. A file
+    // that cannot be read back, or holds what no level could have left, is
+    // moved aside (with an error line) and gives nothing; items at
+    // impossible places go back to their spawn point or are left out.
+    std::optional<PreviousSessionData> GetCache();
     void ClearProgress();
 };
 

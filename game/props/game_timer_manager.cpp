@@ -32,6 +32,13 @@ void GameTimerManager::OnDestroy() { InterstitialAd::OnAdHiddenEvent.Remove(adHi
 
 void GameTimerManager::OnInterstitialHidden(const std::string& /*adUnitId*/) { adFreezeTime = 3; }
 
+void GameTimerManager::SetupPropView(const PropBtnList& bar) {
+    comboProgress = bar.comboProgress;
+    comboFreeze = bar.comboFreeze;
+    comboText = bar.comboText;
+    freezeBtnImg = bar.freezeBtnImg;
+}
+
 void GameTimerManager::RefreshUI(GameType /*type*/) {
     leftTime = GamePlay::Instance().levelData.time;
     ShowTime();

@@ -10,6 +10,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/data/game_type.h"
+#include "game/ui/prop_btn_list.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ namespace game {
 // multiplier sets the stars a pair is worth.
 class GameTimerManager : public engine::Component {
 public:
-    // Combo widgets of the booster bar (absent until the bar exists).
+    // Combo widgets of the booster bar, copied from it by SetupPropView.
     engine::Ref<engine::Image> comboProgress;
     engine::Ref<engine::Image> comboFreeze;
     engine::Ref<engine::Text> comboText;
@@ -47,6 +48,7 @@ public:
     void OnDestroy() override;
     void OnFixedUpdate() override;
 
+    void SetupPropView(const PropBtnList& bar);
     void RefreshUI(GameType type);
     void ProgressTime(int seconds);
     bool CanUseFreeze() const { return freezeLeftTime <= 0 || !freezeCombo; }

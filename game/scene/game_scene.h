@@ -5,7 +5,7 @@
 #include "game/content/content_library.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play.h"
-#include "game/core/tap_picker.h"
+#include "game/core/ray_cast.h"
 #include "game/props/game_timer_manager.h"
 
 namespace game {
@@ -16,7 +16,7 @@ struct GameScene {
     GameManager* manager = nullptr;
     GamePlay* play = nullptr;
     GameTimerManager* timer = nullptr;
-    TapPicker* picker = nullptr;
+    RayCast* picker = nullptr;
     engine::Camera* playCamera = nullptr;
 };
 

@@ -1,4 +1,10 @@
+#include <string>
+
 #include "engine/ui/event_system.h"
+#include "game/core/camera_texture.h"
+#include "game/props/item_add_light_moving.h"
+#include "game/props/prop_manager.h"
+#include "game/data/game_user_data.h"
 #include "game/data/level_data_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_parts.h"
@@ -21,6 +27,8 @@ GamePlay& WireGamePlay(engine::Scene& scene, const PlayArea& area, const LevelCa
     plane.leftWall = area.walls.leftWall;
     plane.rightWall = area.walls.rightWall;
     plane.bottomWall = area.walls.bottomWall;
+    plane.border = level.border;
+    plane.headLayout = level.headLayout;
     auto& play = object.AddComponent<GamePlay>();
     play.bufferObj = area.tray;
     play.bufferJaggedL = area.jawLeft;
@@ -29,7 +37,33 @@ GamePlay& WireGamePlay(engine::Scene& scene, const PlayArea& area, const LevelCa
     play.boarderT = &area.board->GetTransform();
     play.gamePlayUI = level.hud;
     play.gameTimer = level.timer;
+    play.gameProp = level.props;
     return play;
+}
+
+// The prop templates and their light-sweep materials, one per item base
+// material (the fourth serves the fifth too).
+engine::SceneObject& BuildPropManager(engine::Scene& scene, const content::ContentLibrary& content) {
+    engine::SceneObject& object = scene.CreateObject("PropManager");
+    object.SetActive(false);
+    auto& props = object.AddComponent<PropManager>();
+    props.freezeTemplate = content.props.freeze;
+    props.addTimeTemplate = content.props.addTime;
+    props.starTemplate = content.props.star;
+    props.resetTemplate = content.props.reset;
+    props.treasureTemplate = content.props.treasure;
+    props.magnetTemplate = content.props.magnet;
+    std::shared_ptr<engine::Material>* light[] = {&props.lightMovingMaterial1, &props.lightMovingMaterial2,
+                                                  &props.lightMovingMaterial3, &props.lightMovingMaterial4};
+    for (std::size_t i = 0; i < std::size(light); ++i)
+        *light[i] = ItemAddLightMoving::MakeMaterial(*content.itemMaterials[i], "LightMoving" + std::to_string(i + 1));
+    return object;
+}
+
+// The play camera draws into the picture under the HUD.
+void WireCameraTexture(const PlayArea& area, const LevelCanvas& level) {
+    auto& texture = area.cameraObject->AddComponent<CameraTexture>();
+    texture.cameraTargetImg = level.picture;
 }
 
 GameManager& WireGameManager(engine::Scene& scene, const content::ContentLibrary& content, const PlayArea& area,
@@ -63,16 +97,20 @@ GameScene BuildGameScene(engine::Scene& scene) {
     HomeCanvas home = BuildHomeCanvas(scene);
     LevelCanvas level = BuildLevelCanvas(scene, *area.playCamera);
     PopupCanvas popups = BuildPopupCanvas(scene);
+    WireCameraTexture(area, level);
+    engine::SceneObject& props = BuildPropManager(scene, built.content);
     GamePlay& play = WireGamePlay(scene, area, level);
     GameManager& manager = WireGameManager(scene, built.content, area, home, level, popups, play);
 
     // Creation steps run here, each after everything it reads is wired.
     for (engine::SceneObject* object : {&audio, area.root, area.board, area.tray, area.cameraObject, level.canvas,
-                                        home.canvas, popups.canvas, &play.GetObject(), &manager.GetObject()})
+                                        home.canvas, popups.canvas, &props, &play.GetObject(), &manager.GetObject()})
         object->SetActive(true);
     ButtonAudioListener::AutoAddButtonAudioListener(scene);
 
-    // The start-up steps the level flow needs: the clip table and the level table.
+    // The start-up steps the level flow needs: the profile, the clip table
+    // and the level table.
+    GameUserData::instance().Init();
     CommonConfig::Init();
     LevelDataManager::Instance().Init();
 

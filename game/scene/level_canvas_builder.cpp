@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "game/scene/scene_parts.h"
 #include "game/ui/level_screen.h"
 
@@ -7,8 +9,8 @@ namespace game::scene_parts {
 
 namespace {
 
-// The clock in the header, and the combo meter beside it.
-void BuildHeader(engine::Scene& scene, engine::Transform& root, GameTimerManager& timer) {
+// The clock in the header (the booster bar puts its combo meter beside it).
+engine::RectTransform& BuildHeader(engine::Scene& scene, engine::Transform& root, GameTimerManager& timer) {
     engine::RectTransform& header = MakeRect(scene, "Head", root);
     header.SetAnchors({0, 1}, {1, 1});
     header.SetPivot({0.5f, 1});
@@ -23,46 +25,39 @@ void BuildHeader(engine::Scene& scene, engine::Transform& root, GameTimerManager
     time.color = engine::Color::White();
     timer.timeText = &time;
 
-    engine::RectTransform& combo = MakeRect(scene, "Combo", header);
-    combo.SetSizeDelta({220, 60});
-    combo.SetAnchoredPosition({360, -20});
-    engine::RectTransform& bar = MakeRect(scene, "ComboProgress", combo);
-    bar.StretchToParent();
-    auto& fill = bar.GetObject().AddComponent<engine::Image>();
-    fill.type = engine::Image::Type::Filled;
-    fill.fillMethod = engine::FillMethod::Horizontal;
-    fill.color = {1.0f, 0.76f, 0.18f, 1};
-    fill.raycastTarget = false;
-    timer.comboProgress = &fill;
-    engine::Text& rate = MakeLabel(scene, "ComboText", combo, "x1", 48);
-    rate.color = engine::Color::White();
-    timer.comboText = &rate;
-
     engine::RectTransform& overlay = MakeRect(scene, "TimeOutEffect", root);
     overlay.StretchToParent();
     auto& effect = overlay.GetObject().AddComponent<engine::Image>();
     effect.raycastTarget = false;
     timer.timeOutEffectImage = &effect;
+    return header;
 }
 
 }  // namespace
 
-// The bare level screen: a picture over the play area that takes the taps,
-// the header with the clock, the level's number and a restart button.
+// The level screen: the picture of the play area that takes the touches,
+// under the frame, the header with the clock, the level's number, a restart
+// button, the booster bar and the prop effects.
 LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera) {
     LevelCanvas level;
     level.canvas = &MakeCanvas(scene, "GameCanvas", 0);
     engine::Transform& root = level.canvas->GetTransform();
     level.canvas->GetComponent<engine::CanvasGroup>()->alpha = 0;
+    // Scaled by the screen's height, which the play camera's view follows:
+    // the board's frame, and so the walls, keep their place on any shape.
+    level.canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
 
     engine::RectTransform& picture = MakeRect(scene, "BoardPicture", root);
     picture.StretchToParent();
-    picture.GetObject().AddComponent<engine::Image>().color = engine::Color::Clear();
-    level.picker = &picture.GetObject().AddComponent<TapPicker>();
+    level.picture = &picture.GetObject().AddComponent<engine::RawImage>();
+    level.picture->color = engine::Color::Clear();  // until the texture is there
+    level.picker = &picture.GetObject().AddComponent<RayCast>();
     level.picker->portalCamera = &playCamera;
+    level.border = &BuildBorder(scene, root);
 
     level.timer = &level.canvas->AddComponent<GameTimerManager>();
-    BuildHeader(scene, root, *level.timer);
+    engine::RectTransform& header = BuildHeader(scene, root, *level.timer);
+    level.headLayout = &header.GetObject().AddComponent<FixHeadLayout>();
 
     engine::RectTransform& hud = MakeRect(scene, "GamePlayUI", root);
     hud.StretchToParent();
@@ -80,6 +75,8 @@ LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera) {
     restart.GetObject().AddComponent<engine::Image>().color = {0.85f, 0.35f, 0.30f, 1};
     restart.GetObject().AddComponent<engine::Button>().onClick.push_back([] { GameManager::Instance().GameRestart(); });
     MakeLabel(scene, "Label", restart, "Restart", 44).color = engine::Color::White();
+    level.hud->btnList1 = &BuildBoosterBar(scene, hud, header);
+    level.props = &BuildPropEffects(scene, hud, header, *level.hud->btnList1);
     return level;
 }
 

@@ -8,10 +8,13 @@
 #include "game/content/content_library.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play.h"
-#include "game/core/tap_picker.h"
+#include "game/core/fix_head_layout.h"
+#include "game/core/ray_cast.h"
+#include "game/props/game_prop_manager.h"
 #include "game/props/game_timer_manager.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
+#include "game/ui/prop_btn_list.h"
 
 namespace game::scene_parts {
 
@@ -42,9 +45,26 @@ struct LevelCanvas {
     engine::SceneObject* canvas = nullptr;
     GameTimerManager* timer = nullptr;
     GamePlayUI* hud = nullptr;
-    TapPicker* picker = nullptr;
+    engine::RawImage* picture = nullptr;  // shows the play camera's texture
+    RayCast* picker = nullptr;
+    FixHeadLayout* headLayout = nullptr;
+    engine::RectTransform* border = nullptr;  // where the board shows, with its edge markers
+    GamePropManager* props = nullptr;
 };
 LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera);
+
+// Pieces of the level canvas: the frame the walls follow, and the prop
+// effects with their icons over the HUD.
+engine::RectTransform& BuildBorder(engine::Scene& scene, engine::Transform& root);
+GamePropManager& BuildPropEffects(engine::Scene& scene, engine::Transform& hud, engine::Transform& header,
+                                  const PropBtnList& boosters);
+
+// The booster bar along the bottom of the level screen; its combo widget goes
+// into the header.
+PropBtnList& BuildBoosterBar(engine::Scene& scene, engine::Transform& hud, engine::Transform& header);
+
+// The template of the booster purchase popup.
+engine::SceneObject& BuildBuyPropPopup(engine::Scene& scene);
 
 struct PopupCanvas {
     engine::SceneObject* canvas = nullptr;

@@ -7,6 +7,10 @@
 
 namespace game {
 
+void BaseEventManager::Track(std::string_view eventName) {
+    StandInCalls::Record("BaseEventManager.Track " + std::string(eventName));
+}
+
 void EventManager::TrackWithLevel(std::string_view eventName) {
     StandInCalls::Record("EventManager.TrackWithLevel " + std::string(eventName) + " " +
                          std::to_string(GameManager::Instance().currentLevelID));

@@ -5,7 +5,13 @@
 namespace game {
 
 // Stand-in for the analytics funnel: events are recorded, not sent.
-class EventManager {
+class BaseEventManager {
+public:
+    // The event without parameters.
+    static void Track(std::string_view eventName);
+};
+
+class EventManager : public BaseEventManager {
 public:
     // The event with the current level number.
     static void TrackWithLevel(std::string_view eventName);

@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 
@@ -11,6 +12,11 @@ namespace game {
 inline engine::Tween DoFade(engine::Graphic& g, float alpha, float duration) {
     return engine::Tweens::To<float>(
         g, [&g] { return g.color.a; }, [&g](float a) { g.color.a = a; }, alpha, duration);
+}
+
+inline engine::Tween DoFade(engine::CanvasGroup& group, float alpha, float duration) {
+    return engine::Tweens::To<float>(
+        group, [&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, alpha, duration);
 }
 
 inline engine::Tween DoColor(engine::Graphic& g, engine::Color color, float duration) {

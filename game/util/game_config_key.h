@@ -16,6 +16,11 @@ struct GameConfigKey {
     static constexpr std::string_view LevelCachePath = "/data/LevelRemote";
     // Seconds one freeze holds the clock.
     static constexpr int ChessItemFreezeTime = 10;
+    // The saved unfinished level, under the data folder.
+    static constexpr std::string_view GameCachePath = "/data/GamePreviousSessionData.dat";
+    // Coins the piggy bank gains per won level, and what it holds at most.
+    static constexpr int PiggyBankEachLevel = 50;
+    static constexpr int PiggyBankMaxCoins = 600;
 };
 
 }  // namespace game

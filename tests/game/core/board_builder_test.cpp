@@ -15,10 +15,6 @@ namespace {
 
 class BoardBuilderTest : public GameFixture {
 protected:
-    void TearDown() override {
-        GameUserData::data().unlockChess = 199;
-        GameFixture::TearDown();
-    }
     NormalBoardBuilder& Builder() { return static_cast<NormalBoardBuilder&>(Board()); }
     std::vector<std::string> Names(const std::vector<ChessTemplate>& list) {
         std::vector<std::string> out;
@@ -30,9 +26,9 @@ protected:
 TEST_F(BoardBuilderTest, TheGuidedLevelIsTheSameSixItemsWhateverIsUnlocked) {
     std::vector<std::pair<int, engine::Vec3>> first;
     for (int unlocked : {199, 3}) {
-        GameUserData::data().unlockChess = unlocked;
         engine::SeedGameRandom(static_cast<std::uint64_t>(unlocked));
         Launch(1);
+        GameUserData::instance().data.unlockChess = unlocked;
         StartLevel();
         std::vector<std::pair<int, engine::Vec3>> items;
         for (const auto& item : Board().allChess) items.emplace_back(item->id, item->originPos);
@@ -115,8 +111,8 @@ TEST(TextLikeLimit, EarlyLevelsHoldDigitsAndLettersBack) {
 }
 
 TEST_F(BoardBuilderTest, LevelTwoOffersNoTextLikeModelWhileOthersRemain) {
-    GameUserData::data().unlockChess = 40;
     Launch(2);
+    GameUserData::instance().data.unlockChess = 40;
     StartLevel();
     std::vector<std::string> kinds = Names(Builder().PickEnableChess());
     ASSERT_EQ(kinds.size(), 40u);
@@ -128,8 +124,8 @@ TEST_F(BoardBuilderTest, LevelTwoOffersNoTextLikeModelWhileOthersRemain) {
 }
 
 TEST_F(BoardBuilderTest, AboveTheUnlockCountTheNewestModelsLeadNewestFirst) {
-    GameUserData::data().unlockChess = 205;
     Launch(4);
+    GameUserData::instance().data.unlockChess = 205;
     StartLevel();
     ASSERT_GE(Manager().chessModels.size(), 213u);
     std::vector<ChessTemplate> kinds = Builder().PickEnableChess();
@@ -144,9 +140,9 @@ TEST_F(BoardBuilderTest, AboveTheUnlockCountTheNewestModelsLeadNewestFirst) {
 }
 
 TEST_F(BoardBuilderTest, ARowAskingForMoreKindsThanOfferedBuildsWhatThereIs) {
-    GameUserData::data().unlockChess = 5;
     engine::LogCapture log;
     Launch(4);
+    GameUserData::instance().data.unlockChess = 5;
     StartLevel();
     EXPECT_GT(Play().levelData.amount, 5);
     EXPECT_EQ(Board().allChess.size(), 10u);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/physics/collider.h"
+#include "game/data/game_progress_manager.h"
 #include "game/services/ad_manager.h"
 #include "tests/game/scene/game_fixture.h"
 
@@ -15,15 +17,6 @@ protected:
         Launch(level);
         StartLevel();
         Settle();
-    }
-    // Puts a whole pair into the tray and waits past its clear and the jaws.
-    void ClearKind(int kind, double after = 1.2) {
-        std::vector<ChessItem*> pair = KindOnBoard(kind);
-        ASSERT_EQ(pair.size(), 2u);
-        Play().AddChess(*pair[0]);
-        Seconds(0.35);
-        Play().AddChess(*pair[1]);
-        Seconds(after);
     }
 };
 
@@ -122,7 +115,8 @@ TEST_F(GamePlayTest, TheGuidedLevelShowsTheHandUntilTwoItemsHaveGone) {
 TEST_F(GamePlayTest, LeavingSavesAnUnfinishedLevelAndClearsAFinishedOne) {
     Begin(4);
     Manager().GameBack();
-    EXPECT_EQ(StandInCalls::Count("GameProgressManager.SaveGame"), 1);
+    const std::filesystem::path saved = GameProgressManager::Instance().path;
+    EXPECT_TRUE(std::filesystem::exists(saved));
     EXPECT_FALSE(Play().isPlaying);
     Frames(1);
     EXPECT_TRUE(Board().allChess.empty());
@@ -131,10 +125,8 @@ TEST_F(GamePlayTest, LeavingSavesAnUnfinishedLevelAndClearsAFinishedOne) {
     Manager().GameStart();
     Frames(1);
     Play().OnGameOver(true);
-    int cleared = StandInCalls::Count("GameProgressManager.ClearProgress");
     Manager().GameBack();
-    EXPECT_EQ(StandInCalls::Count("GameProgressManager.SaveGame"), 1);
-    EXPECT_EQ(StandInCalls::Count("GameProgressManager.ClearProgress"), cleared + 1);
+    EXPECT_FALSE(std::filesystem::exists(saved));
 }
 
 TEST_F(GamePlayTest, PassingBooksTheNextLevelAndReportsIt) {

@@ -101,7 +101,7 @@ TEST_F(TrayTest, ATapOnAnItemInTheTrayIsIgnored) {
     ASSERT_FALSE(pair.empty());
     Tap(*pair[0]);
     Seconds(0.35);
-    Game().picker->TapAt(ScreenPointOf(*pair[0]));
+    Tap(*pair[0]);
     EXPECT_EQ(Tray().chessList.size(), 1u);
     EXPECT_EQ(pair[0]->statusType, ChessItem::StatusType::buffer);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/store/data_folder.h"
 #include "engine/store/settings_store.h"
 #include "game/core/chess_item.h"
+#include "game/data/game_user_data.h"
 #include "game/data/level_data_manager.h"
 #include "game/scene/headless_game.h"
 #include "game/util/stand_in_calls.h"
@@ -23,8 +25,10 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::SettingsStore::SetCurrent(&settings);
+        // The process id keeps apart two builds running the same test at once.
         folder = std::filesystem::temp_directory_path() /
-                 ("pm_game_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("pm_game_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                  std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         engine::DataFolder::SetCurrent(folder);
         engine::SeedGameRandom(7);
@@ -38,9 +42,11 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    // Builds the scene with this level unlocked.
+    // Builds the scene with this level unlocked, as a new run of the game:
+    // the profile is read again from this test's folder.
     void Launch(int level = 1) {
         settings.SetInt("Level-Index", level);
+        GameUserData::instance().isInit = false;
         world = std::make_unique<HeadlessGame>();
         Frames(1);
     }
@@ -76,6 +82,16 @@ protected:
         for (const auto& item : Board().allChess)
             if (item && item->id == id) out.push_back(item.Get());
         return out;
+    }
+    // Both items of the kind into the tray, one after the other as quick
+    // taps would, then `after` seconds for the clear to play out.
+    void ClearKind(int kind, double after = 1.2) {
+        std::vector<ChessItem*> pair = KindOnBoard(kind);
+        ASSERT_EQ(pair.size(), 2u);
+        Play().AddChess(*pair[0]);
+        Seconds(0.35);
+        Play().AddChess(*pair[1]);
+        Seconds(after);
     }
 
     engine::SettingsStore settings;

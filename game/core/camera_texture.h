@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/raw_image.h"
+
+namespace game {
+
+// Renders the play camera into a texture the size of the screen, shown by a
+// picture of the level screen under the HUD, so that touches on the board
+// arrive as UI events on that picture.
+class CameraTexture : public engine::Component {
+public:
+    engine::Ref<engine::Camera> camera3d;
+    engine::Ref<engine::RawImage> cameraTargetImg;
+
+    void OnCreate() override;
+    void OnStart() override;
+    // A window that changes size takes the texture with it, so texture and
+    // screen pixels keep coinciding for the tap ray.
+    void OnLateUpdate() override;
+};
+
+}  // namespace game

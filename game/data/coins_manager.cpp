@@ -1,0 +1,53 @@
+#include "game/data/coins_manager.h"
+
+#include <algorithm>
+
+#include "engine/store/settings_store.h"
+#include "game/util/game_config_key.h"
+
+namespace game {
+
+void CoinsManager::OnCreate() {
+    Singleton<CoinsManager>::OnCreate();
+    Reset();
+}
+
+void CoinsManager::Reset() {
+    engine::SettingsStore& store = engine::SettingsStore::Current();
+    currentCoins = store.GetInt(LOCALKEY_COINS, initialCoins);
+    totalCoins = store.GetInt(LOCALKEY_TOTAL_COINS, currentCoins);
+    piggyBankCount = store.GetInt(LOCALKEY_PIGGYBANK_COINS, 0);
+}
+
+// The balance is stored and announced before the total is stored, so a
+// listener reading the store sees the new balance with the old total.
+void CoinsManager::AddCoins(int amount) {
+    engine::SettingsStore& store = engine::SettingsStore::Current();
+    thisTimeCoins += amount;
+    currentCoins += amount;
+    store.SetInt(LOCALKEY_COINS, currentCoins);
+    CoinsUpdated.Invoke(currentCoins);
+    totalCoins += amount;
+    store.SetInt(LOCALKEY_TOTAL_COINS, totalCoins);
+}
+
+void CoinsManager::RemoveCoins(int amount) {
+    currentCoins -= amount;
+    engine::SettingsStore::Current().SetInt(LOCALKEY_COINS, currentCoins);
+    CoinsUpdated.Invoke(currentCoins);
+}
+
+void CoinsManager::AddPiggyBank(int amount) {
+    piggyBankCount = std::min(GameConfigKey::PiggyBankMaxCoins, piggyBankCount + amount);
+    engine::SettingsStore::Current().SetInt(LOCALKEY_PIGGYBANK_COINS, piggyBankCount);
+    PiggyBankCountUpdated.Invoke(piggyBankCount);
+}
+
+void CoinsManager::AddAndClearPiggyBank() {
+    AddCoins(piggyBankCount);
+    piggyBankCount = 0;
+    engine::SettingsStore::Current().DeleteKey(LOCALKEY_PIGGYBANK_COINS);
+    PiggyBankCountUpdated.Invoke(0);
+}
+
+}  // namespace game

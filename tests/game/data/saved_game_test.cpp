@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/log_capture.h"
+#include "engine/store/file_io.h"
+#include "game/core/model_name.h"
+#include "game/data/game_progress_manager.h"
+#include "tests/game/scene/game_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class SavedGameTest : public GameFixture {
+protected:
+    struct Item {
+        int id;
+        std::string model;
+        engine::Vec3 position;
+    };
+    std::filesystem::path File() const { return folder / "data" / "GamePreviousSessionData.dat"; }
+    static Item Of(const ChessItem& item) {
+        return {item.id, WithoutCloneSuffix(item.Parent().GetObject().Name()), item.GetTransform().Position()};
+    }
+    std::vector<Item> BoardItems() {
+        std::vector<Item> out;
+        for (const auto& item : Board().allChess) out.push_back(Of(*item));
+        return out;
+    }
+    std::vector<Item> TrayItems() {
+        std::vector<Item> out;
+        for (const auto& item : Tray().chessList) out.push_back(Of(*item));
+        return out;
+    }
+    static void ExpectSame(const std::vector<Item>& now, const std::vector<Item>& before) {
+        ASSERT_EQ(now.size(), before.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(now[i].id, before[i].id) << i;
+            EXPECT_EQ(now[i].model, before[i].model) << i;
+            EXPECT_LT((now[i].position - before[i].position).Length(), 0.02f) << i;
+        }
+    }
+    // The app sent to the background and brought back.
+    void PauseApp() {
+        world->engine.SetAppPaused(true);
+        world->engine.SetAppPaused(false);
+        Frames(1);
+    }
+    int Stars() { return Play().gamePlayUI->starCount; }
+    nlohmann::json SavedRecord() { return nlohmann::json::parse(engine::ReadFile(File()).value_or(""), nullptr, false); }
+    void Store(const std::string& text) {
+        std::filesystem::create_directories(File().parent_path());
+        ASSERT_TRUE(engine::WriteFileAtomic(File(), text));
+    }
+    bool MovedAside() const {
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
+            if (entry.path().filename().string().starts_with("GamePreviousSessionData.dat.corrupt-")) return true;
+        return false;
+    }
+    // A level being played that is left for home, then the game is closed.
+    void LeaveAndClose() {
+        Manager().GameBack();
+        Seconds(0.5);
+        world.reset();
+    }
+};
+
+TEST_F(SavedGameTest, ALevelLeftForHomeComesBackWithItsBoardTrayStarsAndClock) {
+    Launch(7);
+    StartLevel();
+    Settle();
+    ClearKind(0);  // a star at combo x2
+    ClearKind(1);  // two more at x3
+    ASSERT_EQ(Stars(), 3);
+    Play().AddChess(*Board().allChess.front());
+    Seconds(0.5);
+    ASSERT_EQ(Tray().Count(), 1);
+    Timer().leftTime -= 17;  // a clock that is clearly not the level's start
+    const int left = Timer().leftTime;
+    const std::vector<Item> board = BoardItems(), tray = TrayItems();
+    LeaveAndClose();
+
+    Launch(7);
+    StartLevel();
+    ExpectSame(BoardItems(), board);
+    ExpectSame(TrayItems(), tray);
+    ASSERT_EQ(Tray().Count(), 1);
+    EXPECT_EQ(Tray().chessList[0]->statusType, ChessItem::StatusType::buffer);
+    EXPECT_EQ(Stars(), 3);
+    EXPECT_EQ(Timer().leftTime, left);
+    EXPECT_TRUE(std::filesystem::exists(File()));  // reading does not delete it
+
+    // The tray item's partner completes the pair as it would have.
+    std::vector<ChessItem*> partner = KindOnBoard(Tray().chessList[0]->id);
+    ASSERT_EQ(partner.size(), 1u);
+    Seconds(0.5);
+    Play().AddChess(*partner[0]);
+    Seconds(1.2);
+    EXPECT_EQ(Tray().Count(), 0);
+    EXPECT_EQ(Board().allChess.size(), board.size() - 1);
+}
+
+TEST_F(SavedGameTest, AnotherLevelNumberStartsAfreshAndLeavesTheRecord) {
+    Launch(7);
+    StartLevel();
+    Settle();
+    LeaveAndClose();
+    Launch(8);
+    StartLevel();
+    EXPECT_EQ(Board().allChess.size(), static_cast<std::size_t>(2 * Play().levelData.amount));
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(Timer().leftTime, Play().levelData.time);
+    EXPECT_EQ(SavedRecord()["levelID"], 7);
+}
+
+TEST_F(SavedGameTest, TheFirstLevelIsNeverSaved) {
+    Launch(1);
+    StartLevel();
+    Settle();
+    PauseApp();
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    Manager().GameBack();
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+TEST_F(SavedGameTest, TheFirstPauseAfterARestartDoesNotSaveTheSecondDoes) {
+    Launch(5);
+    StartLevel();
+    Settle();
+    PauseApp();
+    EXPECT_TRUE(std::filesystem::exists(File()));  // a pause during play saves
+    Manager().GameRestart();
+    Frames(1);
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    PauseApp();
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    PauseApp();
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    EXPECT_EQ(SavedRecord()["levelID"], 5);
+    EXPECT_EQ(SavedRecord()["list"].size(), Board().allChess.size());
+}
+
+TEST_F(SavedGameTest, ALevelKilledInTheBackgroundComesBack) {
+    Launch(6);
+    StartLevel();
+    Settle();
+    const std::vector<Item> board = BoardItems();
+    PauseApp();
+    world.reset();  // killed while in the background: no leaving, no closing
+    Launch(6);
+    StartLevel();
+    ExpectSame(BoardItems(), board);
+}
+
+TEST_F(SavedGameTest, AnUnreadableRecordIsMovedAsideAndTheLevelStartsAfresh) {
+    const char* broken[] = {"", "{\"levelID\": 4, \"list\": [", "[]", "\"saved\"",
+                            "{\"levelID\": 0, \"leftTime\": 50}", "{\"levelID\": 4, \"leftTime\": -3}",
+                            "{\"leftTime\": 50}", "{\"levelID\": 4, \"leftTime\": 50, \"list\": []}",
+                            "{\"levelID\": 4, \"leftTime\": 50, \"list\": [7, \"x\"]}"};
+    for (const char* text : broken) {
+        std::filesystem::remove_all(folder);
+        Launch(4);
+        Store(text);
+        engine::LogCapture log;
+        StartLevel();
+        EXPECT_EQ(Board().allChess.size(), static_cast<std::size_t>(2 * Play().levelData.amount)) << text;
+        EXPECT_EQ(Timer().leftTime, Play().levelData.time) << text;
+        EXPECT_FALSE(std::filesystem::exists(File())) << text;
+        EXPECT_TRUE(MovedAside()) << text;
+        EXPECT_GE(log.Count(engine::LogLevel::Error), 1u) << text;
+        world.reset();
+    }
+}
+
+TEST_F(SavedGameTest, ItemsAtImpossiblePlacesGoBackToTheirSpawnPointOrAreLeftOut) {
+    Launch(7);
+    StartLevel();
+    Settle();
+    LeaveAndClose();
+    nlohmann::json record = SavedRecord();
+    nlohmann::json& list = record["list"];
+    ASSERT_GE(list.size(), 6u);
+    const nlohmann::json spawn = list[1]["originPos"];
+    list[1]["position"] = nullptr;            // a NaN written out
+    list[2]["position"]["y"] = 1e30;          // flung out of the world
+    list[3]["position"] = nullptr;            // nowhere at all
+    list[3]["originPos"] = "here";
+    list[4]["isBuffer"] = true;               // in the tray, but at no place
+    list[4]["position"]["x"] = "left";
+    list[5]["rotation"] = {{"x", nullptr}, {"y", 0}, {"z", 0}};
+    list[0]["id"] = -2;
+    Store(record.dump());
+
+    Launch(7);
+    engine::LogCapture log;
+    StartLevel();
+    EXPECT_EQ(Board().allChess.size(), list.size() - 2);  // items 0 and 3 are left out
+    EXPECT_EQ(Tray().Count(), 0);
+    ChessItem& first = *Board().allChess[0];  // the second saved item, first of those kept
+    EXPECT_NEAR(first.GetTransform().Position().x, spawn["x"].get<float>(), 0.02f);
+    EXPECT_NEAR(first.GetTransform().Position().z, spawn["z"].get<float>(), 0.02f);
+    for (const auto& item : Board().allChess) {
+        engine::Vec3 p = item->GetTransform().Position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        EXPECT_LT(std::fabs(p.y), 100.0f);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has kind -2; left out"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no possible position; left out"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has an impossible position; put back at its spawn point"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has an impossible rotation"));
+    Settle();  // and the board plays on
+    EXPECT_TRUE(Play().isPlaying);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/input/pointer_input.h"
+#include "engine/ui/rect_transform.h"
+#include "game/data/coins_manager.h"
+#include "game/data/game_user_data.h"
+#include "game/ui/buy_prop.h"
+#include "game/ui/prop_btn_list.h"
+#include "tests/game/scene/game_fixture.h"
+
+namespace game::testing {
+
+// A level with the booster bar; presses are finger taps on its buttons.
+class BoosterFixture : public GameFixture {
+protected:
+    void Begin(int level = 4) {
+        Launch(level);
+        StartLevel();
+        Settle();
+    }
+    PropBtnList& Bar() { return *Play().gamePlayUI->currentBtnList; }
+    UserData& Counts() { return GameUserData::instance().data; }
+    CoinsManager& Coins() { return CoinsManager::Instance(); }
+    PopUpManager& Popups() { return *Manager().popUpManager; }
+
+    // A tap in the middle of a widget, as a finger would.
+    void TapWidget(engine::SceneObject& widget) {
+        auto corners = static_cast<engine::RectTransform&>(widget.GetTransform()).WorldCorners();
+        engine::Vec3 middle = (corners[0] + corners[2]) * 0.5f;
+        engine::PointerInput::Tap({middle.x, middle.y});
+        Frames(1);
+    }
+    void TapTip() { TapWidget(*Bar().tipBtn); }
+    void TapFreeze() { TapWidget(*Bar().freezeBtn); }
+    void TapRecall() { TapWidget(*Bar().recallBtn); }
+
+    // The open purchase popup, if any.
+    BuyProp* Offer() {
+        for (const auto& popup : Popups().currentScalePopList)
+            if (popup)
+                if (auto* offer = popup->GetComponent<BuyProp>()) return offer;
+        return nullptr;
+    }
+};
+
+}  // namespace game::testing
