@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/scene/headless_game.h"
 
@@ -15,6 +16,8 @@ struct BotLevelResult {
     bool won = false;
     double secondsUsed = 0;  // game time from the level's start to its end
     int pairsCleared = 0;
+    int restarts = 0;     // failed (no coins for the continue) and played again
+    int starsEarned = 0;  // credited by claiming the level-passed popup
 
     std::string Line() const;
 };
@@ -24,8 +27,10 @@ struct BotLevelResult {
 // can see (the item is highlighted), lifts the finger there a frame later
 // (the item is picked), and waits `pace` seconds between picks. It completes
 // the pair in the tray when the partner is in sight, else starts a pair it
-// can see whole, else takes whatever is on top. On a time-out it takes the
-// continue.
+// can see whole, else takes whatever is on top. It answers the popups as a
+// player would: on a time-out it continues for coins when it has them, else
+// gives up (closing twice) and restarts; a passed level is claimed and the
+// next-level screen's button taken.
 class AutoplayBot {
 public:
     AutoplayBot(game::HeadlessGame& world, double pace);
@@ -40,6 +45,15 @@ private:
     engine::Vec2 ScreenPointOf(const game::ChessItem& item) const;
     game::ChessItem* VisiblePartnerOf(int id) const;
     void Press(engine::Vec2 at);
+    // A finger tap in the middle of a widget.
+    void TapWidget(engine::SceneObject& widget);
+    engine::SceneObject* OpenPopup(std::string_view name) const;
+    // The time-out popup: coins if it can, else the failed popup's restart.
+    void AnswerTimeOut(BotLevelResult& result);
+    // Taps the button of an open popup whose contents come later.
+    bool AnswerStandIns();
+    // The passed level's popups until the next level plays; the stars claimed.
+    int ClaimAndGoOn();
 
     game::HeadlessGame& world_;
     double pace_;

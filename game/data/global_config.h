@@ -9,6 +9,7 @@ namespace game {
 struct GameConfigModel {
     bool has_special_item = false;  // from level 4 on, prop pairs may join a board
     std::int32_t level_index = 2;   // which downloaded level table is read (1 to 3)
+    bool show_new_next_level = true;  // the newer next-level and medal-unlock screens
 };
 
 class GlobalConfig {

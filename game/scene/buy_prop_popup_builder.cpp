@@ -2,43 +2,19 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/art/game_sprites.h"
+#include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
 
 namespace game::scene_parts {
 
-namespace {
-
-engine::Image& MakePicture(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
-                           engine::Vec2 size, engine::Vec2 at) {
-    engine::RectTransform& rect = MakeRect(scene, name, parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    auto& image = rect.GetObject().AddComponent<engine::Image>();
-    image.sprite = art::GameSprites::Get(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
-engine::Text& MakeText(engine::Scene& scene, const char* name, engine::Transform& parent, int size, engine::Vec2 at,
-                       engine::Color color) {
-    engine::Text& text = MakeLabel(scene, name, parent, "", size);
-    text.GetRectTransform()->SetSizeDelta({760, static_cast<float>(size) * 1.6f});
-    text.GetRectTransform()->SetAnchoredPosition(at);
-    text.color = color;
-    return text;
-}
-
-}  // namespace
-
-// The booster purchase: a dimmed screen that takes every touch, and on it a
-// panel with the booster's title, picture and description, the balance, a
-// button that buys 3 for 90 coins and a close button.
+// The booster purchase: a screen that takes every touch, and on it a panel
+// with the booster's title, picture and description, the balance, a button
+// that buys 3 for 90 coins and a close button.
 engine::SceneObject& BuildBuyPropPopup(engine::Scene& scene) {
     engine::SceneObject& popup = scene.CreateTemplateOf<engine::RectTransform>("BuyProp");
     auto& root = static_cast<engine::RectTransform&>(popup.GetTransform());
     root.StretchToParent();
-    popup.AddComponent<engine::Image>().color = {0, 0, 0, 0.55f};
+    popup.AddComponent<engine::Image>().color = {0, 0, 0, 0};  // the cover dims
     popup.AddComponent<engine::CanvasGroup>();
     auto& offer = popup.AddComponent<BuyProp>();
     offer.tipSprite = art::GameSprites::Get("booster_tip");
@@ -76,12 +52,7 @@ engine::SceneObject& BuildBuyPropPopup(engine::Scene& scene) {
     price.GetRectTransform()->SetSizeDelta({160, 100});
     price.text = std::to_string(BuyProp::kPrice);
 
-    engine::RectTransform& close = MakeRect(scene, "Close", panel);
-    close.SetAnchors({1, 1}, {1, 1});
-    close.SetSizeDelta({110, 110});
-    close.SetAnchoredPosition({-20, -20});
-    close.GetObject().AddComponent<engine::Image>().sprite = art::GameSprites::Get("close");
-    offer.closeButton = &close.GetObject().AddComponent<engine::Button>();
+    offer.closeButton = &MakeCloseButton(scene, panel);
     return popup;
 }
 

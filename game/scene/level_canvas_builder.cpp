@@ -1,4 +1,3 @@
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -36,8 +35,9 @@ engine::RectTransform& BuildHeader(engine::Scene& scene, engine::Transform& root
 }  // namespace
 
 // The level screen: the picture of the play area that takes the touches,
-// under the frame, the header with the clock, the level's number, a restart
-// button, the booster bar and the prop effects.
+// under the frame, the header with the clock, the HUD over it (title, star
+// counter, pause, tutorial hand, win particles), the booster bar and the prop
+// effects.
 LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera) {
     LevelCanvas level;
     level.canvas = &MakeCanvas(scene, "GameCanvas", 0);
@@ -62,21 +62,11 @@ LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera) {
     engine::RectTransform& hud = MakeRect(scene, "GamePlayUI", root);
     hud.StretchToParent();
     level.hud = &hud.GetObject().AddComponent<GamePlayUI>();
-    auto& screen = hud.GetObject().AddComponent<LevelScreen>();
-    engine::Text& title = MakeLabel(scene, "LevelTitle", hud, "", 56);
-    title.GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-    title.GetRectTransform()->SetAnchoredPosition({0, -250});
-    screen.levelText = &title;
-
-    engine::RectTransform& restart = MakeRect(scene, "Restart", hud);
-    restart.SetAnchors({0, 1}, {0, 1});
-    restart.SetSizeDelta({220, 100});
-    restart.SetAnchoredPosition({150, -250});
-    restart.GetObject().AddComponent<engine::Image>().color = {0.85f, 0.35f, 0.30f, 1};
-    restart.GetObject().AddComponent<engine::Button>().onClick.push_back([] { GameManager::Instance().GameRestart(); });
-    MakeLabel(scene, "Label", restart, "Restart", 44).color = engine::Color::White();
+    level.hud->gameCamera = &playCamera;
+    hud.GetObject().AddComponent<LevelScreen>();
     level.hud->btnList1 = &BuildBoosterBar(scene, hud, header);
     level.props = &BuildPropEffects(scene, hud, header, *level.hud->btnList1);
+    BuildHud(scene, hud, header, *level.hud);
     return level;
 }
 

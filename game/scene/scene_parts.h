@@ -63,6 +63,11 @@ GamePropManager& BuildPropEffects(engine::Scene& scene, engine::Transform& hud, 
 // into the header.
 PropBtnList& BuildBoosterBar(engine::Scene& scene, engine::Transform& hud, engine::Transform& header);
 
+// The HUD's pieces: in the header the clock icon, the star counter and the
+// pause button; the level title, the tray's place, the win particles, the
+// flying star and the tutorial hand over the screen.
+void BuildHud(engine::Scene& scene, engine::Transform& hudRoot, engine::RectTransform& header, GamePlayUI& hud);
+
 // The template of the booster purchase popup.
 engine::SceneObject& BuildBuyPropPopup(engine::Scene& scene);
 

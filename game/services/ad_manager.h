@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/util/multicast.h"
@@ -12,6 +14,7 @@ class BaseAdManager {
 public:
     static bool ShouldShowInterstitialAd() { return false; }
     static bool ShouldShowPauseInterstitialAd() { return false; }
+    static bool ShouldShowBannerAd() { return false; }
     static void MarkLastAdTime();
 };
 using AdManager = BaseAdManager;
@@ -23,6 +26,23 @@ public:
     static void ShowAd();
     // The ad SDK's notice that an interstitial closed, with the ad unit id.
     static inline Multicast<const std::string&> OnAdHiddenEvent;
+};
+
+// What a rewarded video is watched for.
+enum class RewardedAdReward : std::int32_t { LevelTimeOut = 1, LevelTimeOutBottom = 2, LevelReward = 3 };
+
+// Stand-in for the rewarded ad unit: no video is ever ready, so the player
+// is told to wait and the reward is never given.
+class RewardedAd {
+public:
+    static void ShowAd(std::function<void()> completion, RewardedAdReward reason);
+};
+
+// Stand-in for the banner: showing and hiding are recorded.
+class BannerAd {
+public:
+    static void ShowAd();
+    static void HiddenAd();
 };
 
 }  // namespace game

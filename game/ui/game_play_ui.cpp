@@ -1,74 +1,163 @@
 #include "game/ui/game_play_ui.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
-#include "engine/ui/rect_transform.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/shadow.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play.h"
-#include "engine/scene/routine.h"
-#include "engine/scene/scene.h"
 #include "game/props/game_timer_manager.h"
-#include "game/util/stand_in_calls.h"
+#include "game/util/extension_method.h"
+#include "game/ui/pop_up_manager.h"
 
 namespace game {
 
-void GamePlayUI::Play() { StandInCalls::Record("GamePlayUI.Play"); }
-void GamePlayUI::Close() { StandInCalls::Record("GamePlayUI.Close"); }
+namespace {
+
+// The title's shadow and outline on a hard level: dark brown.
+constexpr engine::Color kHardTitleEffect{66 / 255.0f, 40 / 255.0f, 11 / 255.0f, 1};
+
+void SetTitleEffects(engine::Text& title, engine::Color color) {
+    for (engine::Shadow* effect : title.GetObject().GetComponents<engine::Shadow>()) effect->effectColor = color;
+}
+
+}  // namespace
+
 void GamePlayUI::OnCreate() {
     currentBtnList = btnList1;
     GameTimerManager* timer = GetScene().FindObjectOfType<GameTimerManager>();
     if (timer && currentBtnList) timer->SetupPropView(*currentBtnList);
+    if (levelText)
+        if (auto* effect = levelText->GetObject().GetComponent<engine::Shadow>()) titleEffect_ = effect->effectColor;
 }
+
+engine::RectTransform* GamePlayUI::OwnRect() { return dynamic_cast<engine::RectTransform*>(&GetTransform()); }
+
 void GamePlayUI::RefreshUI() {
-    StandInCalls::Record("GamePlayUI.RefreshUI");
+    GameManager& manager = GameManager::Instance();
+    const LevelModel& level = GamePlay::Instance().levelData;
+    if (levelText) {
+        ExtensionMethod::Text_ChangeLanguage(*levelText, "Level", "   ", " " + std::to_string(manager.maxLevelID));
+        // A normal level after a hard one gets its usual colours back.
+        SetTitleEffects(*levelText, level.hard ? kHardTitleEffect : titleEffect_);
+        if (level.hard) ExtensionMethod::Text_ChangeLanguage(*levelText, "HARD LEVEL", "  <color=#F55443>", "</color>");
+        levelText->GetObject().SetActive(true);
+    }
+    if (starImage) starImage->sprite = starSprite;
+    if (starText) starText->text = "0";
     starCount = 0;
     if (currentBtnList) currentBtnList->RefreshProp();
+    DisHelpHandAnima();
+    if (head) head->SetActive(true);
+    if (manager.maxLevelID > 1 && level.targets != 1) SetWall();
 }
+
 void GamePlayUI::ProgressStar(std::int32_t starNum) {
-    StandInCalls::Record("GamePlayUI.ProgressStar " + std::to_string(starNum));
     starCount += starNum;
-}
-void GamePlayUI::GameSuccess() { StandInCalls::Record("GamePlayUI.GameSuccess"); }
-void GamePlayUI::HelpHandAnima(engine::Vec3 /*pos*/) { StandInCalls::Record("GamePlayUI.HelpHandAnima"); }
-void GamePlayUI::DisHelpHandAnima() { StandInCalls::Record("GamePlayUI.DisHelpHandAnima"); }
-void GamePlayUI::ShowParticleSystem(const engine::SceneObject* /*particle*/, engine::Vec3 /*pos*/) {
-    StandInCalls::Record("GamePlayUI.ShowParticleSystem");
+    if (starText) starText->text = std::to_string(starCount);
 }
 
-// The pair's midpoint, as the play camera shows it, in the prop effects' own
-// rectangle: on an overlay canvas world units are screen pixels.
-engine::Vec3 GamePlayUI::PropScreenPoint(engine::Vec3 world) const {
-    GamePlay& play = GamePlay::Instance();
-    engine::Camera* camera = GameManager::Instance().playCamera.Get();
-    auto* rect = play.gameProp ? dynamic_cast<engine::RectTransform*>(&play.gameProp->GetTransform()) : nullptr;
-    if (!camera || !rect) return {};
-    engine::Vec3 screen = camera->WorldToScreenPoint(world);
-    engine::Vec2 local;
-    if (!engine::RectTransform::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y}, local)) return {};
-    return {local.x, local.y, 0};
+void GamePlayUI::Play() {
+    if (GamePlay::Instance().bufferObj) GamePlay::Instance().bufferObj->SetActive(true);
 }
 
-float GamePlayUI::LastStarArrival(int stars) {
-    float interval = 0.2f * std::pow(0.8f, static_cast<float>(std::min(stars, 16) - 1));
-    return 1.0f + static_cast<float>(stars - 1) * interval;
+void GamePlayUI::Close() {
+    if (GamePlay::Instance().bufferObj) GamePlay::Instance().bufferObj->SetActive(false);
 }
 
-void GamePlayUI::PropChangeStarText(int starNum) {
-    StandInCalls::Record("GamePlayUI.PropChangeStarText " + std::to_string(starNum));
-    starCount += starNum;
+// The tray goes on the floor under the middle of bufferUI, as the play
+// camera sees the screen, keeping its place across the board.
+void GamePlayUI::SetWall() {
+    engine::SceneObject* tray = GamePlay::Instance().bufferObj.Get();
+    if (!tray || !bufferUI || !gameCamera) return;
+    std::array<engine::Vec3, 4> corners = bufferUI->WorldCorners();
+    engine::Vec2 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    engine::Ray ray = gameCamera->ScreenPointToRay(middle);
+    constexpr float kFloor = 0.01f;
+    if (ray.direction.y > -1e-4f) return;  // the camera does not look down at the floor
+    engine::Vec3 onFloor = ray.PointAt((kFloor - ray.origin.y) / ray.direction.y);
+    // On a 1/256 grid the tray's slots, added to its place, stay exact.
+    const float z = std::round(onFloor.z * 256.0f) / 256.0f;
+    engine::Vec3 at = tray->GetTransform().Position();
+    tray->GetTransform().SetPosition({at.x, kFloor, z});
 }
 
-void GamePlayUI::BreakAnima(engine::Vec3 pos, PropType propType) {
-    StandInCalls::Record("GamePlayUI.BreakAnima " + std::to_string(static_cast<int>(propType)));
-    GamePlay& play = GamePlay::Instance();
-    if (propType != PropType::None && play.gameProp) play.gameProp->ShowProp(propType, PropScreenPoint(pos));
-    bool lastPair = play.boardBuilder && play.boardBuilder->allChess.empty();
-    int stars = play.gameTimer ? play.gameTimer->comboRate - 1 : 0;
-    starCount += std::max(stars, 0);  // at once, not when the stars land
-    if (!lastPair || propType != PropType::None || stars <= 0) return;
-    engine::InvokeAfter(*this, LastStarArrival(stars), [] { GamePlay::Instance().CheckWin(); });
+bool GamePlayUI::World2UI(engine::RectTransform& rect, engine::Vec3 pos, engine::Vec3& local) const {
+    if (!gameCamera) return false;
+    engine::Vec3 screen = gameCamera->WorldToScreenPoint(pos);
+    if (screen.z <= 0) return false;
+    engine::Vec2 point;
+    if (!engine::RectTransform::ScreenPointToLocalPointInRectangle(rect, {screen.x, screen.y}, point)) return false;
+    local = {point.x, point.y, 0};
+    return true;
+}
+
+void GamePlayUI::HelpHandAnima(engine::Vec3 pos) {
+    if (!helpHead) return;
+    helpHead->SetActive(false);
+    engine::RectTransform* rect = OwnRect();
+    engine::Vec3 local;
+    if (!rect || !World2UI(*rect, pos, local)) return;
+    engine::Transform& hand = helpHead->GetTransform();
+    hand.SetLocalPosition(local);
+    helpHead->SetActive(true);
+    engine::Tweens::Kill(hand);
+    hand.SetLocalScale({0.7f, 0.7f, hand.LocalScale().z});
+    engine::Tweens::Scale(hand, engine::Vec3{0.85f, 0.85f, hand.LocalScale().z}, 0.5f)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void GamePlayUI::DisHelpHandAnima() {
+    if (!helpHead) return;
+    engine::Tweens::Kill(helpHead->GetTransform());
+    helpHead->SetActive(false);
+}
+
+void GamePlayUI::PressPause() {
+    if (!GamePlay::Instance().isPlaying) return;
+    if (PopUpManager* popups = GameManager::Instance().popUpManager.Get()) popups->ShowGamePause();
+}
+
+void GamePlayUI::PropChangeStarText(int AddCount) { ChangeStarText(starCount + AddCount, 0); }
+
+void GamePlayUI::ChangeStarText(int count, float dealy) {
+    starCount = count;
+    if (!starText) return;
+    const std::string& shownText = starText->text;
+    int shown = 0;
+    auto [end, error] = std::from_chars(shownText.data(), shownText.data() + shownText.size(), shown);
+    if (error != std::errc() || end != shownText.data() + shownText.size() || shown == count) return;
+    float seconds = std::clamp(static_cast<float>(count - shown) * 0.1f, 0.1f, 2.0f);
+    engine::Ref<engine::Text> text = starText;
+    engine::Ref<engine::Transform> icon = starT;
+    engine::Tweens::To<float>(
+        *starText, [shown] { return static_cast<float>(shown); },
+        [text, icon](float value) {
+            if (text) text->text = std::to_string(static_cast<int>(value));
+            if (icon) GamePlay::Instance().CommonShakeObj(icon->GetObject());
+        },
+        static_cast<float>(count), seconds)
+        .SetDelay(dealy);
+}
+
+void GamePlayUI::ShowParticleSystem(const engine::SceneObject* particle, engine::Vec3 pos) {
+    engine::RectTransform* rect = OwnRect();
+    if (!particle || !rect) return;
+    engine::SceneObject& effect = GetScene().Instantiate(*particle, &GetTransform());
+    engine::Transform& t = effect.GetTransform();
+    t.SetLocalScale({30, 30, 30});
+    t.SetLocalEulerAngles({90, 0, 0});
+    engine::Vec3 local;
+    if (World2UI(*rect, pos, local)) t.SetLocalPosition(local);
+    effect.SetActive(true);
+    engine::Ref<engine::SceneObject> ref = &effect;
+    engine::InvokeAfter(*this, 1.05, [ref] {
+        if (ref) ref->GetScene().Destroy(*ref);
+    });
 }
 
 }  // namespace game

@@ -6,17 +6,9 @@
 
 namespace game {
 
-std::string LevelScreen::TitleFor(int level, bool hard) {
-    return "Level " + std::to_string(level) + (hard ? "  <color=#F55443>HARD LEVEL</color>" : "");
-}
-
 void LevelScreen::OnUpdate() {
-    // R restarts the level, as the Restart button does.
     for (engine::Key key : engine::KeyInput::Drain())
         if (key == engine::Key::R && GamePlay::Instance().isPlaying) GameManager::Instance().GameRestart();
-    if (!levelText) return;
-    std::string title = TitleFor(GameManager::Instance().currentLevelID, GamePlay::Instance().levelData.hard);
-    if (levelText->text != title) levelText->text = std::move(title);
 }
 
 }  // namespace game

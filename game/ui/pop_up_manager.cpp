@@ -1,94 +1,102 @@
 #include "game/ui/pop_up_manager.h"
 
-#include <algorithm>
+#include <string>
 
-#include "engine/log/log.h"
-#include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
-#include "engine/ui/canvas_group.h"
-#include "game/ui/widget_tweens.h"
+#include "game/data/global_config.h"
+#include "game/ui/take_score.h"
 #include "game/util/stand_in_calls.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kScaleShowSeconds = 0.2f;
-constexpr float kScaleCloseSeconds = 0.2f;
+bool NewNextLevel() { return GlobalConfig::GetGameConfig().show_new_next_level; }
 
-engine::CanvasGroup& GroupOf(engine::SceneObject& popup) {
-    auto* group = popup.GetComponent<engine::CanvasGroup>();
-    return group ? *group : popup.AddComponent<engine::CanvasGroup>();
-}
-
-void Forget(std::vector<engine::Ref<engine::SceneObject>>& list, const engine::SceneObject* popup) {
-    std::erase_if(list, [popup](const engine::Ref<engine::SceneObject>& p) { return !p || p.Get() == popup; });
+// The popups whose contents come later are filled by a call on the new
+// instance; until then the call is recorded.
+void FillLater(const engine::SceneObject* popup, const std::string& call) {
+    if (popup) StandInCalls::Record(call);
 }
 
 }  // namespace
 
-bool PopUpManager::HasScalePopup() const {
-    for (const auto& popup : currentScalePopList)
-        if (popup) return true;
-    return false;
-}
-
-engine::SceneObject* PopUpManager::CreatPopView(const engine::SceneObject* view) {
-    if (!view) {
-        engine::Log::Error("没找到预置体！请检测有没有拖拽预置体赋值！");
-        return nullptr;
-    }
-    engine::SceneObject& popup = GetScene().Instantiate(*view, popCanvas ? popCanvas.Get() : &GetTransform());
-    popup.SetName(view->Name());
-    currentPopList.push_back(&popup);
-    return &popup;
-}
-
-// Popups animate on real time, so they open while the game's time is stopped.
-engine::SceneObject* PopUpManager::ShowScale(const engine::SceneObject* view) {
-    engine::SceneObject* popup = CreatPopView(view);
-    if (!popup) return nullptr;
-    currentScalePopList.push_back(popup);
-    popup->SetActive(true);
-    popup->GetTransform().SetLocalScale({0.3f, 0.3f, 1});
-    engine::Tweens::Scale(popup->GetTransform(), engine::Vec3{1, 1, 1}, kScaleShowSeconds).SetUpdate(true);
-    engine::CanvasGroup& group = GroupOf(*popup);
-    group.alpha = 0;
-    DoFade(group, 1, kScaleShowSeconds).SetUpdate(true);
-    return popup;
-}
-
-// The popup leaves the lists at once (the clock runs again) and is gone when
-// it has faded out.
-void PopUpManager::CloseScale(const engine::SceneObject* view) {
-    if (!view) return;
-    auto open = std::find_if(currentScalePopList.begin(), currentScalePopList.end(),
-                             [view](const engine::Ref<engine::SceneObject>& p) { return p && p->Name() == view->Name(); });
-    if (open == currentScalePopList.end()) return;
-    engine::Ref<engine::SceneObject> popup = *open;
-    Forget(currentScalePopList, popup.Get());
-    Forget(currentPopList, popup.Get());
-    DoFade(GroupOf(*popup), 0, kScaleCloseSeconds).SetUpdate(true).OnComplete([popup] {
-        if (!popup) return;
-        popup->SetActive(false);
-        popup->GetScene().Destroy(*popup);
-    });
-}
+void PopUpManager::ShowSettings() { ShowScale(settings); }
+void PopUpManager::CloseSettings() { CloseScale(settings); }
+void PopUpManager::ShowGamePause() { ShowScale(gamePause); }
+void PopUpManager::CloseGamePause() { CloseScale(gamePause); }
+void PopUpManager::ShowLevelSuccess() { ShowScale(levelSuccess); }
+void PopUpManager::CloseLevelSuccess() { CloseScale(levelSuccess); }
+void PopUpManager::ShowLevelFailed() { ShowScale(levelFailed); }
+void PopUpManager::CloseLevelFailed() { CloseScale(levelFailed); }
+void PopUpManager::ShowLevelTimeOut() { ShowScale(levelTimeOut); }
+void PopUpManager::CloseLevelTimeOut() { CloseScale(levelTimeOut); }
+// The cover stays up for the popup that follows.
+void PopUpManager::CloseLevelTimeOutNoCover() { CloseScale(levelTimeOut, true); }
 
 void PopUpManager::ShowBuyProp(BuyProp::BuyHintType type) {
     engine::SceneObject* popup = ShowScale(buyProp);
     if (!popup) return;
     if (auto* offer = popup->GetComponent<BuyProp>()) offer->InitTheAttritube(type);
 }
-
 void PopUpManager::CloseBuyProp() { CloseScale(buyProp); }
 
-void PopUpManager::ShowShop() { StandInCalls::Record("PopUpManager.ShowShop"); }
+void PopUpManager::ShowReward() { ShowScale(treasureRewrad); }
+void PopUpManager::ShowPurpleReward() {
+    FillLater(ShowScale(treasureRewrad), "TreasureReward.ChangeToPurple");
+}
+void PopUpManager::CloseReward() { CloseScale(treasureRewrad); }
 
-void PopUpManager::ShowLevelTimeOut() { StandInCalls::Record("PopUpManager.ShowLevelTimeOut"); }
+void PopUpManager::ShowShop() { ShowFade(shop); }
+void PopUpManager::CloseShop() { CloseFade(shop); }
 
-void PopUpManager::OpenLoadingAD() { StandInCalls::Record("PopUpManager.OpenLoadingAD"); }
+void PopUpManager::ShowUnLockMedal() {
+    if (NewNextLevel())
+        FillLater(ShowScale(NextLevel_new), "NextLevel_New.ShowSlider 0");
+    else
+        ShowScale(UnLockMedal);
+}
+void PopUpManager::CloseUnLockMedal() { CloseScale(NewNextLevel() ? NextLevel_new : UnLockMedal); }
 
-void PopUpManager::CloseLoadingAD() { StandInCalls::Record("PopUpManager.CloseLoadingAD"); }
+void PopUpManager::ShowMedalModels(const std::vector<engine::SceneObject*>& goes) {
+    FillLater(ShowFade(MedalModels), "ShowMedalModels.ChangeMeshes " + std::to_string(goes.size()));
+}
+void PopUpManager::CloseMedalModels() { CloseFade(MedalModels); }
+
+// Until the progress bar exists it is full at once, and the popup closes.
+void PopUpManager::ShowShowSlider(std::function<void()> a) {
+    engine::SceneObject* popup = ShowFade(ShowSlider);
+    if (!popup) return;
+    FillLater(popup, "ShowSlider.MoveSlider");
+    if (a) a();
+    CloseShowSlider();
+}
+void PopUpManager::CloseShowSlider() { CloseFade(ShowSlider); }
+
+void PopUpManager::ShowLevelNext(float value) {
+    const bool second = NewNextLevel();
+    FillLater(ShowScale(second ? NextLevel_new : NextLevel),
+              std::string(second ? "NextLevel_New" : "NextLevel") + ".ShowSlider " + std::to_string(value));
+}
+void PopUpManager::CloseLevelNext() { CloseScale(NewNextLevel() ? NextLevel_new : NextLevel); }
+
+void PopUpManager::OpenPiggy_Anim(int /*Count*/) { FillLater(ShowFade(piggy_Anim), "Piggy_Anim.Init"); }
+void PopUpManager::ClosePiggy_Anim() { CloseFade(piggy_Anim); }
+
+void PopUpManager::OpenTakeScore(bool isShowPig) {
+    if (engine::SceneObject* shown = ShowFade(takeScore))
+        if (auto* prompt = shown->GetComponent<TakeScore>()) prompt->isShopPig = isShowPig;
+}
+void PopUpManager::CloseTakeStore() { CloseFade(takeScore); }
+
+void PopUpManager::OpenCollectCoinLevelTip() { ShowScale(collectCoinLevelTips); }
+void PopUpManager::CloseCollectCoinLevelTip() { CloseScale(collectCoinLevelTips); }
+
+void PopUpManager::OpenLoadingAD() { ShowFade(loadingAd); }
+void PopUpManager::CloseLoadingAD() { CloseFade(loadingAd); }
+
+void PopUpManager::OpenTreasureOnGame(bool isRed) {
+    FillLater(ShowFade(autoOpenTreasure), std::string("OpenTreasureInGame.OpenTreasure ") + (isRed ? "true" : "false"));
+}
+void PopUpManager::CloseTreasureOnGame() { CloseFade(autoOpenTreasure); }
 
 }  // namespace game

@@ -1,41 +1,74 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "engine/scene/component.h"
-#include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/transform.h"
+#include "game/ui/base_pop_up_manager.h"
 #include "game/ui/buy_prop.h"
 
 namespace game {
 
-// The popup manager, as far as popups exist: the booster purchase opens and
-// closes with the scale show (grown from 0.3 and faded in, on real time) and
-// holds the level clock while open; every other popup is a stand-in whose
-// opening is recorded.
-class PopUpManager : public engine::Component {
+// One template per popup and one show and one close operation each, so that
+// callers never handle templates. Popups whose contents are not built yet
+// record the call that fills them.
+class PopUpManager : public BasePopUpManager {
 public:
-    engine::Ref<engine::Transform> popCanvas;  // parent of every popup instance
-    engine::SceneObject* buyProp = nullptr;    // template of the booster purchase
-    // Every open popup, in order of creation.
-    std::vector<engine::Ref<engine::SceneObject>> currentPopList;
-    // Open popups with the scale show type; they hold the level clock.
-    std::vector<engine::Ref<engine::SceneObject>> currentScalePopList;
+    engine::SceneObject* settings = nullptr;
+    engine::SceneObject* gamePause = nullptr;
+    engine::SceneObject* levelSuccess = nullptr;
+    engine::SceneObject* levelFailed = nullptr;
+    engine::SceneObject* levelTimeOut = nullptr;
+    engine::SceneObject* buyProp = nullptr;
+    engine::SceneObject* treasureRewrad = nullptr;
+    engine::SceneObject* shop = nullptr;
+    engine::SceneObject* UnLockMedal = nullptr;
+    engine::SceneObject* MedalModels = nullptr;
+    engine::SceneObject* ShowSlider = nullptr;
+    engine::SceneObject* NextLevel = nullptr;
+    engine::SceneObject* NextLevel_new = nullptr;
+    engine::SceneObject* piggy_Anim = nullptr;
+    engine::SceneObject* takeScore = nullptr;
+    engine::SceneObject* collectCoinLevelTips = nullptr;
+    engine::SceneObject* loadingAd = nullptr;
+    engine::SceneObject* autoOpenTreasure = nullptr;
 
-    bool HasScalePopup() const;
+    void ShowSettings();
+    void CloseSettings();
+    void ShowGamePause();
+    void CloseGamePause();
+    void ShowLevelSuccess();
+    void CloseLevelSuccess();
+    void ShowLevelFailed();
+    void CloseLevelFailed();
+    void ShowLevelTimeOut();
+    void CloseLevelTimeOut();
+    void CloseLevelTimeOutNoCover();
     void ShowBuyProp(BuyProp::BuyHintType type);
     void CloseBuyProp();
+    void ShowReward();
+    void ShowPurpleReward();
+    void CloseReward();
     void ShowShop();
-    void ShowLevelTimeOut();
+    void CloseShop();
+    void ShowUnLockMedal();
+    void CloseUnLockMedal();
+    void ShowMedalModels(const std::vector<engine::SceneObject*>& goes);
+    void CloseMedalModels();
+    void ShowShowSlider(std::function<void()> a);
+    void CloseShowSlider();
+    void ShowLevelNext(float value);
+    void CloseLevelNext();
+    void OpenPiggy_Anim(int Count);
+    void ClosePiggy_Anim();
+    void OpenTakeScore(bool isShowPig);
+    void CloseTakeStore();
+    void OpenCollectCoinLevelTip();
+    void CloseCollectCoinLevelTip();
     void OpenLoadingAD();
     void CloseLoadingAD();
-
-private:
-    // An instance of the template under popCanvas, named as the template.
-    engine::SceneObject* CreatPopView(const engine::SceneObject* view);
-    engine::SceneObject* ShowScale(const engine::SceneObject* view);
-    void CloseScale(const engine::SceneObject* view);
+    void OpenTreasureOnGame(bool isRed);
+    void CloseTreasureOnGame();
 };
 
 }  // namespace game

@@ -12,12 +12,12 @@
 
 namespace engine::render_test {
 
-// Compares RGB with a per-channel tolerance against
-// tests/engine/gfx/goldens/<name>.png. PM_UPDATE_GOLDENS=1 rewrites the
+// Compares RGB with a per-channel tolerance against <dir>/<name>.png
+// (tests/engine/gfx/goldens unless told). PM_UPDATE_GOLDENS=1 rewrites the
 // golden instead. A mismatch leaves the frame in the temporary folder as
 // <name>.actual.png to look at.
-inline ::testing::AssertionResult MatchesGolden(const PixelImage& image, const std::string& name, int tolerance = 2) {
-    const std::filesystem::path dir = "tests/engine/gfx/goldens";
+inline ::testing::AssertionResult MatchesGolden(const PixelImage& image, const std::string& name, int tolerance = 2,
+                                                const std::filesystem::path& dir = "tests/engine/gfx/goldens") {
     const std::filesystem::path golden = dir / (name + ".png");
     const std::filesystem::path actual = std::filesystem::temp_directory_path() / (name + ".actual.png");
     std::string error;

@@ -42,10 +42,11 @@ TEST_F(GamePlayTest, TimingOutAndContinuingAddsSixtySecondsToWhatIsLeft) {
     Seconds(2.5);
     EXPECT_FALSE(Play().isPlaying);
     EXPECT_EQ(Timer().leftTime, 0);
-    EXPECT_EQ(StandInCalls::Count("PopUpManager.ShowLevelTimeOut"), 1);
+    EXPECT_EQ(Popups().currentScalePopList.size(), 1u);
+    EXPECT_TRUE(OpenPopup("LevelTimeOut"));
     EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_fail_time_up 4"), 1);
     Seconds(3);
-    EXPECT_EQ(StandInCalls::Count("PopUpManager.ShowLevelTimeOut"), 1);  // once
+    EXPECT_EQ(Popups().currentScalePopList.size(), 1u);  // once
     std::size_t board = Board().allChess.size();
     Play().GameAddLeftTime();
     EXPECT_TRUE(Play().isPlaying);
@@ -102,14 +103,15 @@ TEST_F(GamePlayTest, TheResetPropThrowsTheBoardUpThenTradesPlaces) {
 TEST_F(GamePlayTest, TheGuidedLevelShowsTheHandUntilTwoItemsHaveGone) {
     Launch(1);
     StartLevel();
-    EXPECT_EQ(StandInCalls::Count("GamePlayUI.HelpHandAnima"), 0);
+    const engine::SceneObject& hand = *Play().gamePlayUI->helpHead;
+    EXPECT_FALSE(hand.ActiveSelf());
     Seconds(0.6);
-    EXPECT_EQ(StandInCalls::Count("GamePlayUI.HelpHandAnima"), 1);
+    EXPECT_TRUE(hand.ActiveSelf());
     Play().AddChess(*Board().allChess.back());
-    EXPECT_EQ(StandInCalls::Count("GamePlayUI.HelpHandAnima"), 2);
+    EXPECT_TRUE(hand.ActiveSelf());
     Seconds(0.35);
     Play().AddChess(*KindOnBoard(Tray().chessList[0]->id)[0]);
-    EXPECT_EQ(StandInCalls::Count("GamePlayUI.DisHelpHandAnima"), 1);
+    EXPECT_FALSE(hand.ActiveSelf());
 }
 
 TEST_F(GamePlayTest, LeavingSavesAnUnfinishedLevelAndClearsAFinishedOne) {

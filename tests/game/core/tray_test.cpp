@@ -121,11 +121,10 @@ TEST_F(TrayTest, InTheFirstTwoLevelsTheLastLandingPairWinsAtOnce) {
         Seconds(0.34);
         EXPECT_FALSE(Play().isPlaying) << level;
         EXPECT_EQ(Manager().maxLevelID, level + 1);
-        EXPECT_EQ(StandInCalls::Count("GamePlayUI.GameSuccess"), 1);
+        EXPECT_FLOAT_EQ(GamePlayUI::leaveTime, Timer().GetLeaveTime());  // the HUD took the win
         // The last pair's clear animation is still running.
         EXPECT_EQ(FindObjectsOfTypeCount(), 2) << level;
         world.reset();
-        StandInCalls::Clear();
     }
 }
 

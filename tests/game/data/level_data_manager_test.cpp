@@ -80,6 +80,7 @@ TEST_F(LevelDataManagerTest, AForcedModeOverridesEveryRow) {
     LevelModel nullRow;
     nullRow.type = GameType::Null;
     EXPECT_EQ(nullRow.Type(), GameType::Null);
+    ASSERT_EQ(&GamePlay::Instance(), &Play());  // the level controller is the registered one
     Play().gameType = GameType::normal;
     EXPECT_EQ(nullRow.Type(), GameType::normal);
 }

@@ -76,6 +76,7 @@ TEST_F(SavedGameTest, ALevelLeftForHomeComesBackWithItsBoardTrayStarsAndClock) {
     Settle();
     ClearKind(0);  // a star at combo x2
     ClearKind(1);  // two more at x3
+    Seconds(1.0);  // counted when they land
     ASSERT_EQ(Stars(), 3);
     Play().AddChess(*Board().allChess.front());
     Seconds(0.5);

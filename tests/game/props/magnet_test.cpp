@@ -91,7 +91,8 @@ TEST_F(MagnetTest, ItFliesInGathersAndFliesOutWithTapsAndClockHeld) {
     EXPECT_FALSE(Timer().isTimePause);
     EXPECT_EQ(Timer().leftTime, left);  // the clock stood still throughout
     // Gathered items give nothing: no clear, no stars.
-    EXPECT_EQ(StandInCalls::Count("GamePlayUI.BreakAnima"), 0);
+    EXPECT_EQ(Play().gamePlayUI->animID, 0);
+    EXPECT_EQ(Play().gamePlayUI->starCount, 0);
 }
 
 TEST_F(MagnetTest, WithNoCompletePairItArrivesWaitsAndLeaves) {
@@ -133,12 +134,13 @@ TEST_F(MagnetTest, AClearedMagnetPairCallsTheMagnet) {
     }
     ASSERT_GE(magnet, 0);
     Settle();
+    const int clears = Play().gamePlayUI->animID;
     PickPair(magnet);
     Seconds(0.6);
     EXPECT_TRUE(Magnet());
     Seconds(3);
     EXPECT_FALSE(Magnet());
-    EXPECT_EQ(StandInCalls::Count("GamePlayUI.BreakAnima 6"), 1);
+    EXPECT_EQ(Play().gamePlayUI->animID, clears + 1);
 }
 
 }  // namespace

@@ -14,14 +14,8 @@ namespace {
 
 class PropEffectsTest : public PropsFixture {
 protected:
-    // The stars the star props have added to the level, one entry each.
-    std::vector<int> StarRewards() {
-        std::vector<int> out;
-        const std::string prefix = "GamePlayUI.PropChangeStarText ";
-        for (const std::string& call : StandInCalls::All())
-            if (call.starts_with(prefix)) out.push_back(std::stoi(call.substr(prefix.size())));
-        return out;
-    }
+    // The stars the star props have added to the level so far.
+    int LevelStars() { return Play().gamePlayUI->starCount; }
     int FlyingIcons() { return static_cast<int>(Props().GetTransform().Children().size()) - 1; }  // "Biu" stays
 };
 
@@ -113,11 +107,9 @@ TEST_F(PropEffectsTest, TwoStarPropsInQuickSuccessionAddBothAmounts) {
     Props().ShowProp(PropType::Star, {-200, -400, 0});
     EXPECT_EQ(FlyingIcons(), 2);
     Seconds(1.6);
-    EXPECT_EQ(StarRewards().size(), 1u);  // 0.8 + 0.3 + 0.6 s for the first
+    const int first = LevelStars();  // 0.8 + 0.3 + 0.6 s for the first
     Seconds(0.3);
-    std::vector<int> stars = StarRewards();
-    ASSERT_EQ(stars.size(), 2u);
-    for (int n : stars) {
+    for (int n : {first, LevelStars() - first}) {
         EXPECT_GE(n, 10);
         EXPECT_LE(n, 20);
     }
@@ -129,7 +121,8 @@ TEST_F(PropEffectsTest, AnIconStartingAtTheCentreIsFlownAndRewardedLikeAnyOther)
     Begin();
     Props().ShowProp(PropType::Star, {0, 0, 0});
     Seconds(2.0);
-    EXPECT_EQ(StarRewards().size(), 1u);
+    EXPECT_GE(LevelStars(), 10);
+    EXPECT_LE(LevelStars(), 20);
     EXPECT_EQ(FlyingIcons(), 0);
 }
 
@@ -164,7 +157,7 @@ TEST_F(PropEffectsTest, AnIconWithoutItsTargetFadesAndGrantsNothing) {
     EXPECT_EQ(FlyingIcons(), 1);
     Seconds(0.5);
     EXPECT_EQ(FlyingIcons(), 0);
-    EXPECT_TRUE(StarRewards().empty());
+    EXPECT_EQ(LevelStars(), 0);
 }
 
 TEST_F(PropEffectsTest, ResetTossesTheBoardAndShufflesItHalfASecondLater) {
@@ -195,10 +188,10 @@ TEST_F(PropEffectsTest, APropThatEmptiesTheBoardWinsAtOnceButNoneDoesNothing) {
 TEST_F(PropEffectsTest, AClearedPropPairPlaysItsPropFromTheTray) {
     BeginWithProps();
     ChessItem* prop = PropItems().front();
-    PropType type = prop->propType;
+    const int clears = Play().gamePlayUI->animID;
     PickPair(prop->id);
     Seconds(1.0);
-    EXPECT_EQ(StandInCalls::Count("GamePlayUI.BreakAnima " + std::to_string(static_cast<int>(type))), 1);
+    EXPECT_EQ(Play().gamePlayUI->animID, clears + 1);  // shown by the HUD, which plays the prop
 }
 
 TEST_F(PropEffectsTest, ARestoredBoardMarksItsPropItemsAgain) {

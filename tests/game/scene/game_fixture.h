@@ -11,10 +11,12 @@
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/settings_store.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/chess_item.h"
 #include "game/data/game_user_data.h"
 #include "game/data/level_data_manager.h"
 #include "game/scene/headless_game.h"
+#include "game/ui/pop_up_manager.h"
 #include "game/util/stand_in_calls.h"
 
 namespace game::testing {
@@ -66,6 +68,21 @@ protected:
     }
     // Until the board's items have come to rest.
     void Settle() { Seconds(3.0); }
+
+    PopUpManager& Popups() { return *Manager().popUpManager; }
+    // The open popup of that template name, if any.
+    engine::SceneObject* OpenPopup(std::string_view name) {
+        for (const auto& popup : Popups().currentPopList)
+            if (popup && popup->Name() == name) return popup.Get();
+        return nullptr;
+    }
+    // A tap in the middle of a widget, as a finger would.
+    void TapWidget(engine::SceneObject& widget) {
+        auto corners = static_cast<engine::RectTransform&>(widget.GetTransform()).WorldCorners();
+        engine::Vec3 middle = (corners[0] + corners[2]) * 0.5f;
+        engine::PointerInput::Tap({middle.x, middle.y});
+        Frames(1);
+    }
 
     engine::Vec2 ScreenPointOf(const ChessItem& item) {
         engine::Vec3 p = world->game.playCamera->WorldToScreenPoint(item.GetTransform().Position());

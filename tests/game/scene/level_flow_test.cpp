@@ -2,7 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/data/coins_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/ui/level_time_out.h"
+#include "game/util/common_util.h"
 #include "tests/game/scene/game_fixture.h"
 
 namespace game::testing {
@@ -57,16 +60,21 @@ TEST_F(LevelFlowTest, ALevelTimesOutIsContinuedWithAMinuteAndWonByTaps) {
     Settle();
     int amount = Play().levelData.amount;
     ASSERT_TRUE(TapAVisiblePair());
+    // The day's video continue is taken, so the popup offers coins.
+    CommonUtil::NoteCurrentDatetime(LevelTimeOut::dailyKey);
+    CoinsManager::Instance().currentCoins = LevelTimeOut::kContinuePrice;
     Timer().leftTime = 2;
     Seconds(2.5);
     ASSERT_FALSE(Play().isPlaying);
-    EXPECT_EQ(StandInCalls::Count("PopUpManager.ShowLevelTimeOut"), 1);
+    engine::SceneObject* timeOut = OpenPopup("LevelTimeOut");
+    ASSERT_TRUE(timeOut);
     // Taps do nothing while the time-out popup is up.
     std::size_t board = Board().allChess.size();
     Tap(*Board().allChess.front());
     Seconds(0.5);
-    Play().GameAddLeftTime();
+    TapWidget(*timeOut->GetComponent<LevelTimeOut>()->coinsButton);
     EXPECT_EQ(Timer().leftTime, 60);
+    Seconds(0.3);
     for (int tries = 0; tries < 200 && Play().isPlaying; ++tries) TapAVisiblePair();
     Seconds(2.0);
     AudioManager::OnEffectPlayed.Remove(id);
@@ -74,7 +82,7 @@ TEST_F(LevelFlowTest, ALevelTimesOutIsContinuedWithAMinuteAndWonByTaps) {
     EXPECT_EQ(Manager().maxLevelID, 5);
     EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_success 4"), 1);
     EXPECT_EQ(clears, amount);
-    EXPECT_GT(Timer().leftTime, 0);
+    EXPECT_GT(GamePlayUI::leaveTime, 0);  // won with time left, which the HUD turned into stars
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/pointer_input.h"
-#include "engine/ui/rect_transform.h"
 #include "game/data/coins_manager.h"
 #include "game/data/game_user_data.h"
 #include "game/ui/buy_prop.h"
@@ -23,15 +22,7 @@ protected:
     PropBtnList& Bar() { return *Play().gamePlayUI->currentBtnList; }
     UserData& Counts() { return GameUserData::instance().data; }
     CoinsManager& Coins() { return CoinsManager::Instance(); }
-    PopUpManager& Popups() { return *Manager().popUpManager; }
 
-    // A tap in the middle of a widget, as a finger would.
-    void TapWidget(engine::SceneObject& widget) {
-        auto corners = static_cast<engine::RectTransform&>(widget.GetTransform()).WorldCorners();
-        engine::Vec3 middle = (corners[0] + corners[2]) * 0.5f;
-        engine::PointerInput::Tap({middle.x, middle.y});
-        Frames(1);
-    }
     void TapTip() { TapWidget(*Bar().tipBtn); }
     void TapFreeze() { TapWidget(*Bar().freezeBtn); }
     void TapRecall() { TapWidget(*Bar().recallBtn); }

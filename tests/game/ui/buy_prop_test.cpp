@@ -34,7 +34,7 @@ TEST_F(BuyPropTest, BuyingWithExactlyNinetyCoinsLeavesNoneAndAddsThree) {
     EXPECT_EQ(Counts().autoTipCount, 3);
     EXPECT_EQ(Bar().tipFreeCount->text, "3");
     EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track prop_buy_tip"), 1);
-    EXPECT_EQ(StandInCalls::Count("PopUpManager.ShowShop"), 0);
+    EXPECT_FALSE(OpenPopup("Shop"));
     EXPECT_EQ(Offer(), nullptr);  // closing at once
     EXPECT_EQ(Tray().Count(), 0);  // buying does not use it
     Seconds(0.3);
@@ -45,7 +45,7 @@ TEST_F(BuyPropTest, BuyingWithExactlyNinetyCoinsLeavesNoneAndAddsThree) {
 TEST_F(BuyPropTest, EightyNineCoinsOpenTheShopAndCloseThePurchase) {
     OpenTipOffer(89);
     TapWidget(Offer()->buyButton->GetObject());
-    EXPECT_EQ(StandInCalls::Count("PopUpManager.ShowShop"), 1);
+    EXPECT_TRUE(OpenPopup("Shop"));
     EXPECT_EQ(Coins().currentCoins, 89);
     EXPECT_EQ(Counts().autoTipCount, 0);
     EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track prop_buy"), 0);

@@ -1,0 +1,71 @@
+#include "game/art/palette.h"
+#include "game/core/game_manager.h"
+#include "game/scene/popup_parts.h"
+#include "game/ui/piggy_anim.h"
+#include "game/ui/popup_stand_in.h"
+#include "game/ui/take_score.h"
+
+namespace game::scene_parts {
+
+namespace {
+
+namespace palette = art::palette;
+
+constexpr engine::Vec2 kCard{860, 900};
+constexpr float kPiggySeconds = 1.5f;  // until the coins animation exists
+
+PopUpManager& Popups() { return *GameManager::Instance().popUpManager; }
+
+// A titled card; with a way out, one button that takes it.
+engine::SceneObject& Card(engine::Scene& scene, const char* name, const char* title, const char* label = nullptr,
+                          void (*press)() = nullptr) {
+    PopupFrame frame = MakePopupFrame(scene, name, kCard, title);
+    if (label && press) {
+        auto& standIn = frame.root->AddComponent<PopupStandIn>();
+        standIn.button =
+            &MakeButton(scene, "Button", *frame.panel, {520, 160}, {0, -250}, palette::kPrimaryButton, label);
+        standIn.press = press;
+    }
+    return *frame.root;
+}
+
+void NextFromLevelNext() {
+    Popups().CloseLevelNext();
+    GameManager::Instance().GameNext();
+}
+
+void NextFromUnLockMedal() {
+    Popups().CloseUnLockMedal();
+    GameManager::Instance().GameNext();
+}
+
+void OkOnMedalModels() {
+    Popups().CloseMedalModels();
+    Popups().ShowUnLockMedal();
+}
+
+}  // namespace
+
+void BuildLaterPopups(engine::Scene& scene, PopUpManager& popups) {
+    popups.settings = &Card(scene, "Settings", "Settings", "OK", [] { Popups().CloseSettings(); });
+    popups.treasureRewrad = &Card(scene, "TreasureReward", "Level chest", "OK", [] { Popups().CloseReward(); });
+    popups.shop = &Card(scene, "Shop", "Shop", "OK", [] { Popups().CloseShop(); });
+    popups.UnLockMedal = &Card(scene, "UnLockMedal", "Congratulations!", "Next", NextFromUnLockMedal);
+    popups.MedalModels = &Card(scene, "MedalModels", "New items unlocked!", "OK", OkOnMedalModels);
+    popups.ShowSlider = &Card(scene, "ShowSlider", "New items unlocked!");
+    popups.NextLevel = &Card(scene, "NextLevel", "Clear", "Next", NextFromLevelNext);
+    popups.NextLevel_new = &Card(scene, "NextLevel_new", "Clear", "Next", NextFromLevelNext);
+    popups.piggy_Anim = &Card(scene, "Piggy_Anim", "Piggy bank");
+    auto& piggy = popups.piggy_Anim->AddComponent<PopupStandIn>();
+    piggy.press = [] { Piggy_Anim::Finish(); };
+    piggy.closeAfter = kPiggySeconds;
+    popups.takeScore = &Card(scene, "TakeScore", "Do you enjoy the game?", "OK", [] { Popups().CloseTakeStore(); });
+    popups.takeScore->AddComponent<TakeScore>();
+    popups.collectCoinLevelTips =
+        &Card(scene, "CoinsLevelTip", "Free coins", "OK", [] { Popups().CloseCollectCoinLevelTip(); });
+    popups.loadingAd = &Card(scene, "LoadingADPopUp", "Loading...");
+    popups.autoOpenTreasure =
+        &Card(scene, "OpenTreasureInGame", "Level chest", "OK", [] { Popups().CloseTreasureOnGame(); });
+}
+
+}  // namespace game::scene_parts

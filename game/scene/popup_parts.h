@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/vec.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/pop_up_manager.h"
+
+namespace game::scene_parts {
+
+// Pieces every popup template is made of, in the game's one look: a
+// full-screen root that takes every touch (the cover dims behind it), a
+// cream card, rounded buttons, dark text.
+struct PopupFrame {
+    engine::SceneObject* root = nullptr;
+    engine::RectTransform* panel = nullptr;
+    engine::Text* title = nullptr;
+};
+PopupFrame MakePopupFrame(engine::Scene& scene, const std::string& name, engine::Vec2 panelSize,
+                          const std::string& title);
+engine::Image& MakePicture(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
+                           engine::Vec2 size, engine::Vec2 at);
+engine::Text& MakeText(engine::Scene& scene, const char* name, engine::Transform& parent, int size, engine::Vec2 at,
+                       engine::Color color);
+// A rounded button with a centred label.
+engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Vec2 size,
+                           engine::Vec2 at, engine::Color color, const std::string& label);
+// The round close button in the card's top right corner.
+engine::Button& MakeCloseButton(engine::Scene& scene, engine::Transform& panel);
+
+// The templates of the popups that end or interrupt a level.
+void BuildLevelResultPopups(engine::Scene& scene, PopUpManager& popups);
+// The templates of the popups whose contents come later: each a titled card.
+void BuildLaterPopups(engine::Scene& scene, PopUpManager& popups);
+// The dimming cover and the toast template.
+void BuildCoverAndToast(engine::Scene& scene, engine::Transform& canvas, PopUpManager& popups);
+
+}  // namespace game::scene_parts

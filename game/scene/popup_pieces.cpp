@@ -1,0 +1,82 @@
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/shadow.h"
+#include "game/art/game_sprites.h"
+#include "game/art/palette.h"
+#include "game/scene/popup_parts.h"
+#include "game/scene/scene_parts.h"
+
+namespace game::scene_parts {
+
+namespace palette = art::palette;
+
+PopupFrame MakePopupFrame(engine::Scene& scene, const std::string& name, engine::Vec2 panelSize,
+                          const std::string& title) {
+    PopupFrame frame;
+    frame.root = &scene.CreateTemplateOf<engine::RectTransform>(name);
+    auto& root = static_cast<engine::RectTransform&>(frame.root->GetTransform());
+    root.StretchToParent();
+    // Clear, but it takes the touches meant for what lies behind.
+    frame.root->AddComponent<engine::Image>().color = {0, 0, 0, 0};
+    frame.root->AddComponent<engine::CanvasGroup>();
+
+    frame.panel = &MakeRect(scene, "Panel", root);
+    frame.panel->SetSizeDelta(panelSize);
+    auto& board = frame.panel->GetObject().AddComponent<engine::Image>();
+    board.sprite = art::GameSprites::Get("panel");
+    board.type = engine::Image::Type::Sliced;
+
+    frame.title = &MakeText(scene, "Title", *frame.panel, 80, {0, panelSize.y * 0.5f - 110}, palette::kTextLight);
+    frame.title->text = title;
+    frame.title->GetObject().AddComponent<engine::Outline>().effectColor = palette::kOutline;
+    return frame;
+}
+
+engine::Image& MakePicture(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
+                           engine::Vec2 size, engine::Vec2 at) {
+    engine::RectTransform& rect = MakeRect(scene, name, parent);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto& image = rect.GetObject().AddComponent<engine::Image>();
+    image.sprite = art::GameSprites::Get(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& MakeText(engine::Scene& scene, const char* name, engine::Transform& parent, int size, engine::Vec2 at,
+                       engine::Color color) {
+    engine::Text& text = MakeLabel(scene, name, parent, "", size);
+    text.GetRectTransform()->SetSizeDelta({760, static_cast<float>(size) * 1.6f});
+    text.GetRectTransform()->SetAnchoredPosition(at);
+    text.color = color;
+    return text;
+}
+
+engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Vec2 size,
+                           engine::Vec2 at, engine::Color color, const std::string& label) {
+    engine::RectTransform& rect = MakeRect(scene, name, parent);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto& image = rect.GetObject().AddComponent<engine::Image>();
+    image.sprite = art::GameSprites::Get("button");
+    image.type = engine::Image::Type::Sliced;
+    image.color = color;
+    auto& button = rect.GetObject().AddComponent<engine::Button>();
+    if (!label.empty()) {
+        engine::Text& text = MakeText(scene, "Label", rect, 60, {0, 0}, palette::kTextLight);
+        text.GetRectTransform()->SetSizeDelta({size.x - 40, size.y});
+        text.text = label;
+    }
+    return button;
+}
+
+engine::Button& MakeCloseButton(engine::Scene& scene, engine::Transform& panel) {
+    engine::RectTransform& close = MakeRect(scene, "Close", panel);
+    close.SetAnchors({1, 1}, {1, 1});
+    close.SetSizeDelta({110, 110});
+    close.SetAnchoredPosition({-20, -20});
+    close.GetObject().AddComponent<engine::Image>().sprite = art::GameSprites::Get("close");
+    return close.GetObject().AddComponent<engine::Button>();
+}
+
+}  // namespace game::scene_parts
