@@ -2,20 +2,34 @@
 
 namespace game {
 
+namespace {
+
+// Each clip is the built-in sound named like its field.
+struct ClipField {
+    Clip CommonConfigModel::*field;
+    const char* name;
+};
+
+constexpr ClipField kClipFields[] = {
+    {&CommonConfigModel::clickChess, "clickChess"},
+    {&CommonConfigModel::clearChess, "clearChess"},
+    {&CommonConfigModel::openChest, "openChest"},
+    {&CommonConfigModel::collectionCoinsSound, "collectionCoinsSound"},
+    {&CommonConfigModel::collectionStarSound, "collectionStarSound"},
+    {&CommonConfigModel::collectPiggyBankCoins, "collectPiggyBankCoins"},
+    {&CommonConfigModel::collectPiggyBankFull, "collectPiggyBankFull"},
+    {&CommonConfigModel::levelPass, "levelPass"},
+    {&CommonConfigModel::levelFail, "levelFail"},
+    {&CommonConfigModel::propFreeze, "propFreeze"},
+    {&CommonConfigModel::propTip, "propTip"},
+    {&CommonConfigModel::boom, "boom"},
+    {&CommonConfigModel::getProps, "getProps"},
+};
+
+}  // namespace
+
 CommonConfig::CommonConfig() {
-    model.clickChess = engine::AudioClip::Load("clickChess");
-    model.clearChess = engine::AudioClip::Load("clearChess");
-    model.openChest = engine::AudioClip::Load("openChest");
-    model.collectionCoinsSound = engine::AudioClip::Load("collectionCoinsSound");
-    model.collectionStarSound = engine::AudioClip::Load("collectionStarSound");
-    model.collectPiggyBankCoins = engine::AudioClip::Load("collectPiggyBankCoins");
-    model.collectPiggyBankFull = engine::AudioClip::Load("collectPiggyBankFull");
-    model.levelPass = engine::AudioClip::Load("levelPass");
-    model.levelFail = engine::AudioClip::Load("levelFail");
-    model.propFreeze = engine::AudioClip::Load("propFreeze");
-    model.propTip = engine::AudioClip::Load("propTip");
-    model.boom = engine::AudioClip::Load("boom");
-    model.getProps = engine::AudioClip::Load("getProps");
+    for (const ClipField& clip : kClipFields) model.*clip.field = engine::AudioClip::Load(clip.name);
 }
 
 CommonConfig& CommonConfig::instance() {
