@@ -212,6 +212,13 @@ SceneObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
+std::vector<SceneObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (const auto& o : objects_)
+        if (o->ActiveInHierarchy() && o->CompareTag(tag)) found.push_back(o.get());
+    return found;
+}
+
 std::vector<SceneObject*> Scene::RootObjects() const {
     std::vector<SceneObject*> roots;
     for (const auto& o : objects_)
@@ -226,6 +233,7 @@ SceneObject& Scene::CloneTree(const SceneObject& original, Transform* parent, Cl
     SceneObject& copy = NewObject(original.name_, std::move(transform), parent, parent == nullptr);
     copy.activeSelf_ = original.activeSelf_;
     copy.layer_ = original.layer_;
+    copy.tag_ = original.tag_;
     ctx.Map(&original, &copy);
     ctx.Map(original.transform_, copy.transform_);
     for (const auto& c : original.components_) {

@@ -50,6 +50,8 @@ public:
     T* FindObjectOfType() const;
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    // Every active object with that tag (templates excluded).
+    std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
     // An active object by path from a root, e.g. "Canvas/Home/Play".
     SceneObject* Find(std::string_view path) const;
     std::vector<SceneObject*> RootObjects() const;

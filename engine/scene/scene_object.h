@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace engine {
 
 class Scene;
 
-// A node of the scene: a name, an active flag, a layer, a transform and
-// components. Owned by its scene; create through Scene::CreateObject.
+// A node of the scene: a name, an active flag, a layer, a tag, a transform
+// and components. Owned by its scene; create through Scene::CreateObject.
 class SceneObject : public Object {
 public:
     SceneObject(const SceneObject&) = delete;
@@ -23,6 +24,10 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
+    // A label that groups objects across the hierarchy; empty by default.
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -61,6 +66,7 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
+    std::string tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool templateRoot_ = false;

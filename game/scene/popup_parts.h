@@ -35,6 +35,12 @@ engine::Button& MakeCloseButton(engine::Scene& scene, engine::Transform& panel);
 
 // The templates of the popups that end or interrupt a level.
 void BuildLevelResultPopups(engine::Scene& scene, PopUpManager& popups);
+// The two chest popups: the home screen's and the one the next-level screen opens.
+void BuildChestPopups(engine::Scene& scene, PopUpManager& popups);
+// The new-models popup with its pedestals, and the level-cleared popup.
+void BuildMedalPopups(engine::Scene& scene, PopUpManager& popups);
+// The model-unlock progress popup, both next-level screens and the coin-level tip.
+void BuildNextLevelPopups(engine::Scene& scene, PopUpManager& popups);
 // The templates of the popups whose contents come later: each a titled card.
 void BuildLaterPopups(engine::Scene& scene, PopUpManager& popups);
 // The dimming cover and the toast template.

@@ -11,6 +11,12 @@ void BaseEventManager::Track(std::string_view eventName) {
     StandInCalls::Record("BaseEventManager.Track " + std::string(eventName));
 }
 
+void BaseEventManager::Track(std::string_view eventName, const std::map<std::string, std::string>& parameters) {
+    std::string call = "BaseEventManager.Track " + std::string(eventName);
+    for (const auto& [key, value] : parameters) call += " " + key + "=" + value;
+    StandInCalls::Record(std::move(call));
+}
+
 void EventManager::TrackWithLevel(std::string_view eventName) {
     StandInCalls::Record("EventManager.TrackWithLevel " + std::string(eventName) + " " +
                          std::to_string(GameManager::Instance().currentLevelID));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -9,6 +11,7 @@ class BaseEventManager {
 public:
     // The event without parameters.
     static void Track(std::string_view eventName);
+    static void Track(std::string_view eventName, const std::map<std::string, std::string>& parameters);
 };
 
 class EventManager : public BaseEventManager {

@@ -4,10 +4,12 @@
 
 namespace game {
 
-// Stand-in for the leaderboard: scores are recorded, not reported.
+// Stand-in for the leaderboard: scores and screen requests are recorded.
 class Leaderboard {
 public:
     static void ReportScore(std::int64_t score);
+    // The game-services screen with the board.
+    static void ShowLeaderboard();
 };
 
 // Stand-in for the daily notifications: registering is recorded.

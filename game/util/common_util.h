@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ struct SharedUtil {
     static LocalDateTime ReadLocalDate(std::string_view key);
     static void NoteDatetime(const LocalDateTime& dateTime, std::string_view key);
     static void NoteCurrentDatetime(std::string_view key);
+    // An analytics parameter set of one entry.
+    static std::map<std::string, std::string> EventDic(std::string key, std::string value) {
+        return {{std::move(key), std::move(value)}};
+    }
 };
 
 struct CommonUtil : SharedUtil {

@@ -89,3 +89,26 @@ TEST_F(Instancing, PlacesTheCopyUnderAParentAtAPose) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tags travel with copies and group live objects wherever they sit.
+TEST_F(Instancing, TagsAreCopiedAndFoundOnActiveObjectsOnly) {
+    SceneObject& tmpl = scene.CreateTemplate("Spark");
+    scene.CreateObject("Glow", &tmpl.GetTransform()).SetTag("Temporary");
+    SceneObject& loose = scene.CreateObject("Loose");
+    loose.SetTag("Temporary");
+    SceneObject& hidden = scene.CreateObject("Hidden");
+    hidden.SetTag("Temporary");
+    hidden.SetActive(false);
+    scene.CreateObject("Plain");
+
+    SceneObject& copy = scene.Instantiate(tmpl);
+    SceneObject& copyGlow = copy.GetTransform().FindChild("Glow")->GetObject();
+    EXPECT_TRUE(copyGlow.CompareTag("Temporary"));
+
+    std::vector<SceneObject*> found = scene.FindGameObjectsWithTag("Temporary");
+    EXPECT_EQ(found, (std::vector<SceneObject*>{&loose, &copyGlow}));
+}
+
+}  // namespace
