@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/loop/engine_system.h"
+#include "engine/random/random.h"
 #include "engine/tween/tween_id.h"
 #include "engine/tween/tween_record.h"
 
@@ -56,6 +57,9 @@ public:
     TweenId Create();
     // The live record a handle refers to; null once that tween has ended.
     TweenRecord* Find(TweenId id);
+    // Random choices of the tweens themselves (shakes). Seeded alike for every
+    // runner, and apart from the game's stream so effects never change play.
+    Random& EffectRandom() { return effectRandom_; }
 
 private:
     friend class Tween;
@@ -64,6 +68,7 @@ private:
     friend class TweenControls;
 
     static constexpr std::size_t kBlockSize = 256;
+    static constexpr std::uint64_t kEffectSeed = 0x5348414bu;
     using Block = std::array<TweenRecord, kBlockSize>;
 
     TweenRecord& At(std::uint32_t index) { return (*blocks_[index / kBlockSize])[index % kBlockSize]; }
@@ -99,6 +104,7 @@ private:
     std::vector<std::unique_ptr<Block>> blocks_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> active_;  // top-level records in the order they were made
+    Random effectRandom_{kEffectSeed};
 };
 
 }  // namespace engine

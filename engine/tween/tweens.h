@@ -42,6 +42,14 @@ public:
                       PathType type = PathType::Linear, int resolution = 10);
     static Tween LocalPath(Transform& target, std::span<const Vec3> localPoints, float duration,
                            PathType type = PathType::Linear, int resolution = 10);
+    // Shakes the local rotation about the one it has when the shake starts:
+    // `vibrato` swings a second, each a Euler offset of up to `strength`
+    // degrees, pointing away from the last one give or take `randomness`
+    // degrees; with fadeOut the swings die down to nothing. It ends exactly on
+    // the start rotation, so it loops cleanly. Linear in time. The swings come
+    // from the runner's own random stream, so a shake never shifts the game's.
+    static Tween ShakeRotation(Transform& target, float duration, float strength, int vibrato, float randomness,
+                               bool fadeOut);
 
     // Any value of type float, Vec2, Vec3, Quat or Color, read once through
     // `getter` when the tween starts and written every frame through `setter`.
