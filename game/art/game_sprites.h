@@ -16,7 +16,8 @@ namespace game::art {
 // Names: button, button_round, panel (9-sliced: button, panel), close, check,
 // hand, circle, coin, star, chest_closed, chest_open, chest_purple_closed,
 // chest_purple_open, piggy_bank, piggy_bank_full, booster_tip,
-// booster_freeze, booster_recall, clock, pause, lock, plus_badge.
+// booster_freeze, booster_recall, clock, pause, lock, plus_badge, settings,
+// shop, leaderboard, rays, cloud, progress_bar.
 class GameSprites {
 public:
     static void Build();

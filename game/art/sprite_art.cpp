@@ -7,6 +7,7 @@ std::vector<SpriteArt> SpriteCatalogue() {
     AddFrameArt(out);
     AddCurrencyArt(out);
     AddBoosterArt(out);
+    AddHomeArt(out);
     return out;
 }
 

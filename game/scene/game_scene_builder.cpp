@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/text/fonts.h"
 #include "engine/ui/event_system.h"
 #include "game/core/camera_texture.h"
 #include "game/props/item_add_light_moving.h"
@@ -72,7 +73,7 @@ GameManager& WireGameManager(engine::Scene& scene, const content::ContentLibrary
     engine::SceneObject& object = scene.CreateObject("GameManager");
     object.SetActive(false);
     auto& manager = object.AddComponent<GameManager>();
-    manager.englishFont = "DejaVuSans";
+    manager.englishFont = std::string(engine::Fonts::kDefaultName);
     manager.japaneseFont = "JapaneseGothic";
     manager.homeUI = home.homeUI;
     manager.gameUI = level.canvas;

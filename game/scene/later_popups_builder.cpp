@@ -29,43 +29,18 @@ engine::SceneObject& Card(engine::Scene& scene, const char* name, const char* ti
     return *frame.root;
 }
 
-void NextFromLevelNext() {
-    Popups().CloseLevelNext();
-    GameManager::Instance().GameNext();
-}
-
-void NextFromUnLockMedal() {
-    Popups().CloseUnLockMedal();
-    GameManager::Instance().GameNext();
-}
-
-void OkOnMedalModels() {
-    Popups().CloseMedalModels();
-    Popups().ShowUnLockMedal();
-}
-
 }  // namespace
 
 void BuildLaterPopups(engine::Scene& scene, PopUpManager& popups) {
     popups.settings = &Card(scene, "Settings", "Settings", "OK", [] { Popups().CloseSettings(); });
-    popups.treasureRewrad = &Card(scene, "TreasureReward", "Level chest", "OK", [] { Popups().CloseReward(); });
     popups.shop = &Card(scene, "Shop", "Shop", "OK", [] { Popups().CloseShop(); });
-    popups.UnLockMedal = &Card(scene, "UnLockMedal", "Congratulations!", "Next", NextFromUnLockMedal);
-    popups.MedalModels = &Card(scene, "MedalModels", "New items unlocked!", "OK", OkOnMedalModels);
-    popups.ShowSlider = &Card(scene, "ShowSlider", "New items unlocked!");
-    popups.NextLevel = &Card(scene, "NextLevel", "Clear", "Next", NextFromLevelNext);
-    popups.NextLevel_new = &Card(scene, "NextLevel_new", "Clear", "Next", NextFromLevelNext);
     popups.piggy_Anim = &Card(scene, "Piggy_Anim", "Piggy bank");
     auto& piggy = popups.piggy_Anim->AddComponent<PopupStandIn>();
     piggy.press = [] { Piggy_Anim::Finish(); };
     piggy.closeAfter = kPiggySeconds;
     popups.takeScore = &Card(scene, "TakeScore", "Do you enjoy the game?", "OK", [] { Popups().CloseTakeStore(); });
     popups.takeScore->AddComponent<TakeScore>();
-    popups.collectCoinLevelTips =
-        &Card(scene, "CoinsLevelTip", "Free coins", "OK", [] { Popups().CloseCollectCoinLevelTip(); });
     popups.loadingAd = &Card(scene, "LoadingADPopUp", "Loading...");
-    popups.autoOpenTreasure =
-        &Card(scene, "OpenTreasureInGame", "Level chest", "OK", [] { Popups().CloseTreasureOnGame(); });
 }
 
 }  // namespace game::scene_parts

@@ -1,6 +1,7 @@
 #include "engine/math/quat.h"
 #include "engine/render/light.h"
 #include "game/scene/scene_parts.h"
+#include "game/ui/show_medal_models.h"
 
 namespace game::scene_parts {
 
@@ -47,6 +48,7 @@ PlayArea BuildPlayArea(engine::Scene& scene, const content::ContentLibrary& cont
     area.cameraObject->GetTransform().SetEulerAngles(kCameraEuler);
     area.playCamera = &area.cameraObject->AddComponent<engine::Camera>();
     area.playCamera->backgroundColor = {0.93f, 0.88f, 0.80f, 1};
+    area.playCamera->cullingMask &= ~(1u << kMedalStageLayer);  // the new-models popup's stage
 
     engine::SceneObject& light = scene.CreateObject("Light", &area.cameraObject->GetTransform());
     light.GetTransform().SetEulerAngles({60, -30, 0});

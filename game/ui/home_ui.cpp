@@ -74,6 +74,9 @@ void HomeUI::OnStart() {
 
 void HomeUI::OnEnable() {
     if (isDisable) {
+        // The redraw plays every fly-in that is due; one kept from while the
+        // screen was away would play a second time.
+        OnEnableAction = nullptr;
         RefreshLevelBox();
         RefreshStarBox();
     }

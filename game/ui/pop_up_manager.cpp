@@ -3,7 +3,13 @@
 #include <string>
 
 #include "game/data/global_config.h"
+#include "game/ui/next_level.h"
+#include "game/ui/next_level_new.h"
+#include "game/ui/open_treasure_in_game.h"
+#include "game/ui/show_medal_models.h"
+#include "game/ui/show_slider.h"
 #include "game/ui/take_score.h"
+#include "game/ui/treasure_reward.h"
 #include "game/util/stand_in_calls.h"
 
 namespace game {
@@ -42,7 +48,8 @@ void PopUpManager::CloseBuyProp() { CloseScale(buyProp); }
 
 void PopUpManager::ShowReward() { ShowScale(treasureRewrad); }
 void PopUpManager::ShowPurpleReward() {
-    FillLater(ShowScale(treasureRewrad), "TreasureReward.ChangeToPurple");
+    if (engine::SceneObject* popup = ShowScale(treasureRewrad))
+        if (auto* chest = popup->GetComponent<TreasureReward>()) chest->ChangeToPurple();
 }
 void PopUpManager::CloseReward() { CloseScale(treasureRewrad); }
 
@@ -50,32 +57,34 @@ void PopUpManager::ShowShop() { ShowFade(shop); }
 void PopUpManager::CloseShop() { CloseFade(shop); }
 
 void PopUpManager::ShowUnLockMedal() {
-    if (NewNextLevel())
-        FillLater(ShowScale(NextLevel_new), "NextLevel_New.ShowSlider 0");
-    else
+    if (NewNextLevel()) {
+        if (engine::SceneObject* popup = ShowScale(NextLevel_new))
+            if (auto* screen = popup->GetComponent<NextLevel_New>()) screen->ShowSlider(0);
+    } else {
         ShowScale(UnLockMedal);
+    }
 }
 void PopUpManager::CloseUnLockMedal() { CloseScale(NewNextLevel() ? NextLevel_new : UnLockMedal); }
 
 void PopUpManager::ShowMedalModels(const std::vector<engine::SceneObject*>& goes) {
-    FillLater(ShowFade(MedalModels), "ShowMedalModels.ChangeMeshes " + std::to_string(goes.size()));
+    if (engine::SceneObject* popup = ShowFade(MedalModels))
+        if (auto* models = popup->GetComponent<game::ShowMedalModels>()) models->ChangeMeshes(goes);
 }
 void PopUpManager::CloseMedalModels() { CloseFade(MedalModels); }
 
-// Until the progress bar exists it is full at once, and the popup closes.
 void PopUpManager::ShowShowSlider(std::function<void()> a) {
-    engine::SceneObject* popup = ShowFade(ShowSlider);
-    if (!popup) return;
-    FillLater(popup, "ShowSlider.MoveSlider");
-    if (a) a();
-    CloseShowSlider();
+    if (engine::SceneObject* popup = ShowFade(ShowSlider))
+        if (auto* bar = popup->GetComponent<game::ShowSlider>()) bar->MoveSlider(std::move(a));
 }
 void PopUpManager::CloseShowSlider() { CloseFade(ShowSlider); }
 
 void PopUpManager::ShowLevelNext(float value) {
-    const bool second = NewNextLevel();
-    FillLater(ShowScale(second ? NextLevel_new : NextLevel),
-              std::string(second ? "NextLevel_New" : "NextLevel") + ".ShowSlider " + std::to_string(value));
+    if (NewNextLevel()) {
+        if (engine::SceneObject* popup = ShowScale(NextLevel_new))
+            if (auto* screen = popup->GetComponent<NextLevel_New>()) screen->ShowSlider(value);
+    } else if (engine::SceneObject* popup = ShowScale(NextLevel)) {
+        if (auto* screen = popup->GetComponent<game::NextLevel>()) screen->ShowSlider(value);
+    }
 }
 void PopUpManager::CloseLevelNext() { CloseScale(NewNextLevel() ? NextLevel_new : NextLevel); }
 
@@ -95,7 +104,8 @@ void PopUpManager::OpenLoadingAD() { ShowFade(loadingAd); }
 void PopUpManager::CloseLoadingAD() { CloseFade(loadingAd); }
 
 void PopUpManager::OpenTreasureOnGame(bool isRed) {
-    FillLater(ShowFade(autoOpenTreasure), std::string("OpenTreasureInGame.OpenTreasure ") + (isRed ? "true" : "false"));
+    if (engine::SceneObject* popup = ShowFade(autoOpenTreasure))
+        if (auto* chest = popup->GetComponent<OpenTreasureInGame>()) chest->OpenTreasure(isRed);
 }
 void PopUpManager::CloseTreasureOnGame() { CloseFade(autoOpenTreasure); }
 

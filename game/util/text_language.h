@@ -13,7 +13,7 @@ namespace game {
 // The fonts put on translated texts: the Japanese one while the language is
 // "Japanese", the English one otherwise. The game manager sets them.
 struct LanguageFonts {
-    static inline std::string english = "DejaVuSans";
+    static inline std::string english = "DejaVu Sans";
     static inline std::string japanese = "JapaneseGothic";
 };
 

@@ -123,7 +123,8 @@ TEST_F(GamePlayTest, LeavingSavesAnUnfinishedLevelAndClearsAFinishedOne) {
     Frames(1);
     EXPECT_TRUE(Board().allChess.empty());
     Seconds(0.3);
-    EXPECT_EQ(StandInCalls::Count("HomeUI.OnGoHome"), 1);
+    EXPECT_TRUE(Manager().homeUI->GetObject().ActiveInHierarchy());
+    EXPECT_TRUE(world->engine.GetScene().FindObjectsOfType<ChessItem>().empty());
     Manager().GameStart();
     Frames(1);
     Play().OnGameOver(true);

@@ -49,6 +49,7 @@ protected:
     void Launch(int level = 1) {
         settings.SetInt("Level-Index", level);
         GameUserData::instance().isInit = false;
+        world.reset();  // one game, and one clock, at a time
         world = std::make_unique<HeadlessGame>();
         Frames(1);
     }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
 #include "engine/ui/canvas_draw_source.h"
 #include "game/scene/headless_game.h"
+#include "tests/engine/gfx/golden.h"
 #include "tests/engine/gfx/render_test_support.h"
 
 namespace game::testing {
@@ -41,6 +43,34 @@ private:
     engine::Renderer* renderer_ = nullptr;
     std::unique_ptr<engine::CanvasDrawSource> ui_;
     std::string error_;
+};
+
+// A game fixture whose game is drawn at the size of the goldens, compared
+// with the pictures in tests/game/ui/goldens.
+template <class Base>
+class Drawn : public Base {
+protected:
+    void TearDown() override {
+        drawing_.reset();
+        Base::TearDown();
+    }
+    // The screen size comes first: the canvases lay out for it when built.
+    ::testing::AssertionResult LaunchDrawn(int level) {
+        engine::Screen::SetSize(540, 960);
+        this->Launch(level);
+        drawing_ = std::make_unique<GameDrawing>(*this->world);
+        if (!drawing_->renderer()) return ::testing::AssertionFailure() << "no GL renderer: " << drawing_->error();
+        return ::testing::AssertionSuccess();
+    }
+    // The next frame against the golden of that name.
+    ::testing::AssertionResult LooksLike(const std::string& golden) {
+        this->Frames(1);
+        return engine::render_test::MatchesGolden(drawing_->renderer()->ReadPixels(), golden, 2,
+                                                  "tests/game/ui/goldens");
+    }
+
+private:
+    std::unique_ptr<GameDrawing> drawing_;
 };
 
 }  // namespace game::testing

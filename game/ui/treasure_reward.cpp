@@ -1,0 +1,121 @@
+#include "game/ui/treasure_reward.h"
+
+#include <string>
+
+#include "engine/random/game_random.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
+#include "game/core/game_manager.h"
+#include "game/services/audio_manager.h"
+#include "game/services/common_config.h"
+#include "game/ui/bind_click.h"
+#include "game/ui/home_ui.h"
+#include "game/ui/open_treasure_in_game.h"
+#include "game/ui/pop_up_manager.h"
+#include "game/util/extension_method.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Vec3 kOpenImagePosition{0, -103, 0};
+constexpr float kLidSeconds = 0.2f;
+constexpr float kSquashedWidth = 0.8f;
+constexpr float kIconsSeconds = 0.3f;
+
+void ShowAmount(engine::Text* text, int amount) {
+    if (text) text->text = "+" + std::to_string(amount);
+}
+
+void Hide(engine::Transform* icon) {
+    if (icon) icon->GetObject().SetActive(false);
+}
+
+}  // namespace
+
+void TreasureReward::OnCreate() {
+    BlessGold();
+    BindClick(openButton.Get(), *this, &TreasureReward::OpenthisPanel);
+}
+
+void TreasureReward::ChangeToPurple() {
+    isPurple = true;
+    if (treasureImage) treasureImage->sprite = purpleCloseSprite;
+    openSprite = purpleOpenSprite;
+}
+
+void TreasureReward::BlessGold() {
+    gold = engine::GameRandom().IntRangeInclusive(kLeastGold, kMostGold);
+    switch (gold % 3) {
+    case 0:
+        idea = 1;
+        freeze = 1;
+        break;
+    case 1:
+        idea = 2;
+        Hide(freezeTransform.Get());
+        break;
+    default:
+        freeze = 2;
+        Hide(ideaTransform.Get());
+        break;
+    }
+    ShowAmount(goldCountText.Get(), gold);
+    ShowAmount(ideaCountText.Get(), idea);
+    ShowAmount(freezeText.Get(), freeze);
+    // They pop up when the lid opens.
+    for (engine::Transform* icon : {goldTramsform.Get(), ideaTransform.Get(), freezeTransform.Get()})
+        if (icon) icon->SetLocalScale(engine::Vec3::Zero());
+}
+
+void TreasureReward::OpenthisPanel() {
+    if (isAutoOpen || !openButton) return;
+    PlayOpenAnimation();
+    if (auto* label = openButton->GetObject().GetComponentInChildren<engine::Text>())
+        ExtensionMethod::Text_ChangeLanguage(*label, "Claim", "<size=110>", "</size>");
+    openButton->onClick.clear();
+    BindClick(openButton.Get(), *this, &TreasureReward::Claim);
+}
+
+void TreasureReward::AutoOpen() {
+    isAutoOpen = true;
+    if (openButton) openButton->onClick.clear();
+    PlayOpenAnimation();
+    if (!openButton) return;
+    openButton->GetObject().SetActive(true);
+    BindClick(openButton.Get(), *this, &TreasureReward::Claim);
+}
+
+void TreasureReward::PlayOpenAnimation() {
+    AudioManager::PlaySound(CommonConfig::model.openChest, 1);
+    if (!treasureImage) return;
+    engine::Transform& chest = treasureImage->GetTransform();
+    engine::Tweens::LocalMove(chest, kOpenImagePosition, kLidSeconds);
+    const engine::Vec3 scale = chest.LocalScale();
+    engine::Ref<TreasureReward> self = this;
+    engine::Tweens::Scale(chest, {kSquashedWidth, scale.y, scale.z}, kLidSeconds).OnComplete([self] {
+        if (!self || !self->treasureImage) return;
+        self->treasureImage->sprite = self->openSprite;
+        engine::Tweens::Scale(self->treasureImage->GetTransform(), 1.0f, kLidSeconds);
+        for (engine::Transform* icon : {self->goldTramsform.Get(), self->ideaTransform.Get(),
+                                        self->freezeTransform.Get()})
+            if (icon) engine::Tweens::Scale(*icon, 1.0f, kIconsSeconds);
+    });
+}
+
+void TreasureReward::Claim() {
+    if (openButton) openButton->interactable = false;
+    HomeUI& home = HomeUI::Instance();
+    if (isPurple)
+        home.OpenStarTreasure();
+    else
+        home.OpenLevelTreasure();
+    if (isAutoOpen) {
+        if (auto* inGame = GetObject().GetComponentInParent<OpenTreasureInGame>()) inGame->OnChestClaimed(*this);
+        return;
+    }
+    home.AddFlyItem(gold, idea, freeze);
+    if (PopUpManager* popups = GameManager::Instance().popUpManager.Get()) popups->CloseReward();
+}
+
+}  // namespace game
