@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "app/bot_finger.h"
+#include "app/bot_screens.h"
 #include "game/scene/headless_game.h"
 
 namespace app {
@@ -18,6 +20,7 @@ struct BotLevelResult {
     int pairsCleared = 0;
     int restarts = 0;     // failed (no coins for the continue) and played again
     int starsEarned = 0;  // credited by claiming the level-passed popup
+    std::vector<std::string> events;  // chests taken and models unlocked after the win
 
     std::string Line() const;
 };
@@ -29,8 +32,9 @@ struct BotLevelResult {
 // the pair in the tray when the partner is in sight, else starts a pair it
 // can see whole, else takes whatever is on top. It answers the popups as a
 // player would: on a time-out it continues for coins when it has them, else
-// gives up (closing twice) and restarts; a passed level is claimed and the
-// next-level screen's button taken.
+// gives up (closing twice) and restarts; after a win it answers every popup
+// (see BotScreens) until the next level plays, starting it from home when the
+// screens lead there.
 class AutoplayBot {
 public:
     AutoplayBot(game::HeadlessGame& world, double pace);
@@ -44,20 +48,14 @@ private:
     bool Tappable(const game::ChessItem& item) const;
     engine::Vec2 ScreenPointOf(const game::ChessItem& item) const;
     game::ChessItem* VisiblePartnerOf(int id) const;
-    void Press(engine::Vec2 at);
-    // A finger tap in the middle of a widget.
-    void TapWidget(engine::SceneObject& widget);
-    engine::SceneObject* OpenPopup(std::string_view name) const;
     // The time-out popup: coins if it can, else the failed popup's restart.
     void AnswerTimeOut(BotLevelResult& result);
-    // Taps the button of an open popup whose contents come later.
-    bool AnswerStandIns();
-    // The passed level's popups until the next level plays; the stars claimed.
-    int ClaimAndGoOn();
+    // The passed level's popups until the next level plays.
+    void ClaimAndGoOn(BotLevelResult& result);
 
     game::HeadlessGame& world_;
+    BotFinger finger_;
     double pace_;
-    bool started_ = false;
     bool passed_ = false;
     int passSubscription_ = 0;
 };
