@@ -126,6 +126,23 @@ TEST_F(HomeScreenTest, ChestReadiedInALevelFliesInOnceOnTheWayHome) {
     EXPECT_TRUE(Breathes(Home().redTreasureButton->GetTransform()));
 }
 
+// A chest claimed away from home (on the next-level screen) with the next one
+// ready at once: the return home plays the new chest's fly-in once, not
+// once for the redraw and again for the call kept from while away.
+TEST_F(HomeScreenTest, ChestClaimedAwayWithTheNextReadyFliesInOnce) {
+    settings.SetInt("CanPick-Level", 5);
+    settings.SetInt("isFirstCanOpenLevelTreasure", 1);
+    Launch(12);
+    StartLevel();
+    Seconds(0.5);
+    Home().OpenLevelTreasure();
+    ASSERT_TRUE(Home().CanPickLevelTreasure());
+    Manager().GameBack();
+    Seconds(kFlyInDone);
+    EXPECT_EQ(StandInCalls::Count(kRedFlyIn), 1);
+    ExpectReady(*Home().redTreasureButton, true);
+}
+
 TEST_F(HomeScreenTest, ClaimingTheReadyRedChestConsumesItAndArmsTheNextFlyIn) {
     settings.SetInt("CanPick-Level", 10);
     Launch(10);
