@@ -1,5 +1,6 @@
 #include "game/ui/treasure_reward.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/random/game_random.h"
@@ -31,6 +32,25 @@ void Hide(engine::Transform* icon) {
     if (icon) icon->GetObject().SetActive(false);
 }
 
+// The rewards left after one is hidden sit around the middle, as three do.
+void CentreShown(std::initializer_list<engine::Transform*> icons) {
+    float sum = 0;
+    int shown = 0;
+    for (engine::Transform* icon : icons)
+        if (icon && icon->GetObject().ActiveSelf()) {
+            sum += icon->LocalPosition().x;
+            ++shown;
+        }
+    if (shown == 0) return;
+    const float shift = sum / static_cast<float>(shown);
+    for (engine::Transform* icon : icons)
+        if (icon && icon->GetObject().ActiveSelf()) {
+            engine::Vec3 at = icon->LocalPosition();
+            at.x -= shift;
+            icon->SetLocalPosition(at);
+        }
+}
+
 }  // namespace
 
 void TreasureReward::OnCreate() {
@@ -60,6 +80,7 @@ void TreasureReward::BlessGold() {
         Hide(ideaTransform.Get());
         break;
     }
+    CentreShown({goldTramsform.Get(), ideaTransform.Get(), freezeTransform.Get()});
     ShowAmount(goldCountText.Get(), gold);
     ShowAmount(ideaCountText.Get(), idea);
     ShowAmount(freezeText.Get(), freeze);

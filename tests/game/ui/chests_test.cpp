@@ -82,8 +82,12 @@ TEST_F(ChestsTest, TheGoldDecidesTheBoostersAndWhichIconsShow) {
         if (c.freezeShown) {
             EXPECT_EQ(chest.freezeText->text, "+" + std::to_string(c.freeze));
         }
-        // Hidden until the lid opens.
+        // Hidden until the lid opens, and whichever show sit around the middle.
         EXPECT_EQ(chest.goldTramsform->LocalScale(), engine::Vec3::Zero());
+        float middle = chest.goldTramsform->LocalPosition().x;
+        if (c.ideaShown) middle += chest.ideaTransform->LocalPosition().x;
+        if (c.freezeShown) middle += chest.freezeTransform->LocalPosition().x;
+        EXPECT_NEAR(middle, 0, 1e-3f) << c.gold;
         Popups().CloseReward();
         Seconds(0.3);
     }
