@@ -16,6 +16,7 @@ inline constexpr engine::Color kDangerButton{0.94f, 0.33f, 0.30f};   // red: clo
 inline constexpr engine::Color kAccent{1.00f, 0.55f, 0.20f};         // orange highlights
 inline constexpr engine::Color kGold{1.00f, 0.79f, 0.16f};
 inline constexpr engine::Color kGoldDark{0.86f, 0.52f, 0.06f};
+inline constexpr engine::Color kBarTrack{0.45f, 0.32f, 0.22f, 0.35f};  // under a progress bar's fill
 inline constexpr engine::Color kTextDark{0.29f, 0.20f, 0.14f};       // cocoa, on cream
 inline constexpr engine::Color kTextLight{1.00f, 1.00f, 1.00f};      // on buttons
 inline constexpr engine::Color kOutline{0.24f, 0.16f, 0.10f};        // strokes round icons

@@ -7,14 +7,21 @@
 
 namespace game {
 
+std::shared_ptr<engine::Texture> FitCameraTarget(engine::Camera& camera, int width, int height, const char* name) {
+    if (!camera.targetTexture) {
+        camera.targetTexture = std::make_shared<engine::Texture>(width, height, true);
+        camera.targetTexture->name = name;
+    } else if (camera.targetTexture->Width() != width || camera.targetTexture->Height() != height) {
+        camera.targetTexture->Resize(width, height);
+    }
+    return camera.targetTexture;
+}
+
 void CameraTexture::OnCreate() { camera3d = GetComponent<engine::Camera>(); }
 
 void CameraTexture::OnStart() {
     if (!camera3d) return;
-    // The engine's render targets carry their own depth buffer.
-    auto texture = std::make_shared<engine::Texture>(engine::Screen::Width(), engine::Screen::Height(), true);
-    texture->name = "PlayAreaTexture";
-    camera3d->targetTexture = texture;
+    auto texture = FitCameraTarget(*camera3d, engine::Screen::Width(), engine::Screen::Height(), "PlayAreaTexture");
     if (cameraTargetImg) {
         cameraTargetImg->texture = texture;
         cameraTargetImg->color = engine::Color::White();
@@ -22,10 +29,8 @@ void CameraTexture::OnStart() {
 }
 
 void CameraTexture::OnLateUpdate() {
-    if (!camera3d || !camera3d->targetTexture) return;
-    engine::Texture& texture = *camera3d->targetTexture;
-    if (texture.Width() != engine::Screen::Width() || texture.Height() != engine::Screen::Height())
-        texture.Resize(engine::Screen::Width(), engine::Screen::Height());
+    if (camera3d && camera3d->targetTexture)
+        FitCameraTarget(*camera3d, engine::Screen::Width(), engine::Screen::Height(), "PlayAreaTexture");
 }
 
 }  // namespace game

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/raw_image.h"
 
 namespace game {
+
+// The camera's render target at this size: made on first use (the engine's
+// render targets carry their own depth buffer), resized when the size moves on.
+std::shared_ptr<engine::Texture> FitCameraTarget(engine::Camera& camera, int width, int height, const char* name);
 
 // Renders the play camera into a texture the size of the screen, shown by a
 // picture of the level screen under the HUD, so that touches on the board

@@ -131,15 +131,6 @@ engine::Text& MakeHomeLabel(engine::Scene& scene, const char* name, engine::Tran
     return text;
 }
 
-engine::Image& MakeSlicedPicture(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
-                                 engine::Vec2 size, engine::Vec2 at, engine::Color color) {
-    engine::Image& picture = MakePicture(scene, name, parent, sprite, size, at);
-    picture.type = engine::Image::Type::Sliced;
-    picture.preserveAspect = false;
-    picture.color = color;
-    return picture;
-}
-
 // The home screen: the sky, the top bar, the title, both chests, the next
 // level with the play button, and shop and leaderboard at the bottom. The
 // buttons are wired by HomeUI when it starts.

@@ -64,19 +64,11 @@ ChestSlot BuildChestSlot(engine::Scene& scene, engine::Transform& parent, engine
     engine::Image& closed = MakePicture(scene, look.slotName, cardT, look.chestSprite, kChest, {0, kChestY});
     slot.button = &BuildReadyChest(scene, closed.GetTransform(), look);
 
-    engine::Image& back = MakePicture(scene, "BarBack", cardT, "progress_bar", kBarBack, {12, kBarY});
-    back.preserveAspect = false;
-    back.color = {0.45f, 0.32f, 0.22f, 0.35f};
-    engine::Image& fill = MakePicture(scene, "Bar", back.GetTransform(), "progress_bar", kBarFill, {0, 0});
-    fill.preserveAspect = false;
-    fill.type = engine::Image::Type::Filled;
-    fill.fillMethod = engine::FillMethod::Horizontal;
-    fill.fillOrigin = 0;
-    fill.fillAmount = 0;
-    fill.color = look.barColor;
-    slot.progress = &fill;
-    slot.label = &MakeHomeLabel(scene, "Count", back.GetTransform(), 42, {0, 0}, {kBarFill.x, kBarBack.y}, "");
-    MakePicture(scene, "Icon", back.GetTransform(), look.barIcon, {96, 96}, {-kBarBack.x * 0.5f, 0});
+    ProgressBar bar = MakeProgressBar(scene, "BarBack", cardT, kBarBack, kBarFill, {12, kBarY}, look.barColor);
+    slot.progress = bar.fill;
+    engine::Transform& back = bar.back->GetTransform();
+    slot.label = &MakeHomeLabel(scene, "Count", back, 42, {0, 0}, {kBarFill.x, kBarBack.y}, "");
+    MakePicture(scene, "Icon", back, look.barIcon, {96, 96}, {-kBarBack.x * 0.5f, 0});
     return slot;
 }
 

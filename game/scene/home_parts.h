@@ -14,9 +14,6 @@ namespace game::scene_parts {
 // White bold text with a dark outline, the home screen's labels over the sky.
 engine::Text& MakeHomeLabel(engine::Scene& scene, const char* name, engine::Transform& parent, int size,
                             engine::Vec2 at, engine::Vec2 box, const char* line, float outline = 3);
-// A 9-sliced picture filling its box in one colour: cards, pills and tags.
-engine::Image& MakeSlicedPicture(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
-                                 engine::Vec2 size, engine::Vec2 at, engine::Color color);
 // The two chest cards side by side, centred on the parent's middle raised by `y`.
 void BuildHomeChestSlots(engine::Scene& scene, engine::Transform& parent, float y, HomeUI& home);
 

@@ -29,10 +29,8 @@ engine::Text& OutlinedText(engine::Scene& scene, const char* name, engine::Trans
 // The ribbon behind the title, which takes another shape on hard levels, and
 // the inactive "HARD LEVEL" label above the card.
 void AddHardLook(engine::Scene& scene, PopupFrame& frame, BaseChangeHard& restyle) {
-    engine::Image& ribbon = MakePicture(scene, "Ribbon", *frame.panel, "button", {640, 150}, {0, kRibbonY});
-    ribbon.type = engine::Image::Type::Sliced;
-    ribbon.preserveAspect = false;
-    ribbon.color = palette::kSecondaryButton;
+    engine::Image& ribbon = MakeSlicedPicture(scene, "Ribbon", *frame.panel, "button", {640, 150}, {0, kRibbonY},
+                                              palette::kSecondaryButton);
     ribbon.GetTransform().SetSiblingIndex(frame.title->GetTransform().SiblingIndex());
     restyle.needChangeList.push_back({&ribbon, art::GameSprites::Get("button_round")});
     engine::Text& hard = OutlinedText(scene, "HardTitle", *frame.panel, 72, {0, kPanel.y * 0.5f + 70}, "HARD LEVEL");
@@ -136,9 +134,7 @@ engine::SceneObject& BuildLevelTimeOut(engine::Scene& scene) {
     popup.closeBtnImg = close.GetObject().GetComponent<engine::Image>();
 
     // The bubble by the close button: the stars the player would give up.
-    engine::Image& cloud = MakePicture(scene, "Cloud", panel, "panel", {300, 130}, {260, kPanel.y * 0.5f + 60});
-    cloud.type = engine::Image::Type::Sliced;
-    cloud.preserveAspect = false;
+    engine::Image& cloud = MakeSlicedPicture(scene, "Cloud", panel, "panel", {300, 130}, {260, kPanel.y * 0.5f + 60});
     MakePicture(scene, "Star", cloud.GetTransform(), "star", {90, 90}, {-70, 0});
     popup.cloudText = &MakeText(scene, "Count", cloud.GetTransform(), 60, {50, 0}, palette::kTextDark);
     popup.cloudText->GetRectTransform()->SetSizeDelta({140, 100});

@@ -1,10 +1,12 @@
 #include <memory>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/raw_image.h"
 #include "game/art/palette.h"
 #include "game/content/item_materials.h"
+#include "game/content/item_template.h"
 #include "game/content/model_mesh.h"
 #include "game/content/primitives.h"
 #include "game/scene/popup_parts.h"
@@ -59,13 +61,13 @@ engine::SceneObject& StageObject(engine::Scene& scene, const char* name, engine:
 
 // Stage meshes cast no shadows: the play area's shadow map stays fitted to
 // the board.
-engine::MeshRenderer& AddMesh(engine::SceneObject& object, std::shared_ptr<const engine::Mesh> mesh,
-                              std::shared_ptr<engine::Material> material) {
-    object.AddComponent<engine::MeshFilter>().mesh = std::move(mesh);
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    if (material) renderer.SetSharedMaterial(std::move(material));
-    renderer.castShadows = false;
-    return renderer;
+engine::SceneObject& StageMesh(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Vec3 at,
+                               std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
+    engine::SceneObject& object =
+        content::MakeMeshObject(scene, parent, name, at, std::move(mesh), std::move(material));
+    object.SetLayer(kMedalStageLayer);
+    object.GetComponent<engine::MeshRenderer>()->castShadows = false;
+    return object;
 }
 
 // The eight slots: each turns on the spot, its first child holds the model
@@ -90,10 +92,10 @@ void BuildStage(engine::Scene& scene, engine::Transform& root, engine::RawImage&
         const float x = (static_cast<float>(column) - (kPerRow - 1) * 0.5f) * kSlotGap;
         const float z = static_cast<float>(row) * kRowGap;
         engine::SceneObject& slot = StageObject(scene, "Slot", stage.GetTransform(), {x, 0, z});
-        engine::SceneObject& model = StageObject(scene, "Model", slot.GetTransform(), {0, kModelHeight, 0});
+        engine::SceneObject& model =
+            StageMesh(scene, "Model", slot.GetTransform(), {0, kModelHeight, 0}, nullptr, nullptr);
         model.GetTransform().SetLocalScale({kModelScale, kModelScale, kModelScale});
-        AddMesh(model, nullptr, nullptr);
-        AddMesh(StageObject(scene, "Pedestal", slot.GetTransform(), {}), pedestal.mesh, pedestal.material);
+        StageMesh(scene, "Pedestal", slot.GetTransform(), {}, pedestal.mesh, pedestal.material);
         popup.Slots.push_back(&slot.GetTransform());
     }
 }

@@ -21,7 +21,6 @@ constexpr engine::Vec2 kChestBar{340, 56};
 constexpr engine::Vec2 kChest{260, 234};
 constexpr engine::Vec2 kPairButton{360, 160};
 constexpr float kChestX = 210;
-constexpr engine::Color kBarBack{0.45f, 0.32f, 0.22f, 0.35f};
 constexpr engine::Color kUnlockColor = palette::kPrimaryButton;
 constexpr engine::Color kRedChestColor = palette::kDangerButton;
 
@@ -30,21 +29,13 @@ struct Bar {
     engine::Text* label = nullptr;
 };
 
-// A rounded track, its fill growing from the left and a count over it.
+// A progress bar with a count over it.
 Bar MakeBar(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Vec2 size, engine::Vec2 at,
             engine::Color color) {
-    engine::Image& back = MakePicture(scene, name, parent, "progress_bar", size, at);
-    back.preserveAspect = false;
-    back.color = kBarBack;
+    ProgressBar track = MakeProgressBar(scene, name, parent, size, size - engine::Vec2{12, 12}, at, color);
     Bar bar;
-    bar.fill = &MakePicture(scene, "Fill", back.GetTransform(), "progress_bar", size - engine::Vec2{12, 12}, {0, 0});
-    bar.fill->preserveAspect = false;
-    bar.fill->type = engine::Image::Type::Filled;
-    bar.fill->fillMethod = engine::FillMethod::Horizontal;
-    bar.fill->fillOrigin = 0;
-    bar.fill->fillAmount = 0;
-    bar.fill->color = color;
-    bar.label = &MakeText(scene, "Count", back.GetTransform(), static_cast<int>(size.y * 0.7f), {0, 2},
+    bar.fill = track.fill;
+    bar.label = &MakeText(scene, "Count", track.back->GetTransform(), static_cast<int>(size.y * 0.7f), {0, 2},
                           palette::kTextLight);
     bar.label->GetRectTransform()->SetSizeDelta({size.x, size.y});
     bar.label->fontStyle = engine::Text::FontStyle::Bold;

@@ -25,8 +25,19 @@ PopupFrame MakePopupFrame(engine::Scene& scene, const std::string& name, engine:
                           const std::string& title);
 engine::Image& MakePicture(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
                            engine::Vec2 size, engine::Vec2 at);
+// A 9-sliced picture filling its box in one colour: cards, pills, ribbons and tags.
+engine::Image& MakeSlicedPicture(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
+                                 engine::Vec2 size, engine::Vec2 at, engine::Color color = engine::Color::White());
 engine::Text& MakeText(engine::Scene& scene, const char* name, engine::Transform& parent, int size, engine::Vec2 at,
                        engine::Color color);
+// A rounded track with its fill growing from the left (at 0), both on the
+// "progress_bar" sprite; the fill is centred in the track.
+struct ProgressBar {
+    engine::Image* back = nullptr;
+    engine::Image* fill = nullptr;
+};
+ProgressBar MakeProgressBar(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Vec2 size,
+                            engine::Vec2 fillSize, engine::Vec2 at, engine::Color color);
 // A rounded button with a centred label.
 engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Vec2 size,
                            engine::Vec2 at, engine::Color color, const std::string& label);

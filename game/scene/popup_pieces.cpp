@@ -43,6 +43,31 @@ engine::Image& MakePicture(engine::Scene& scene, const char* name, engine::Trans
     return image;
 }
 
+engine::Image& MakeSlicedPicture(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
+                                 engine::Vec2 size, engine::Vec2 at, engine::Color color) {
+    engine::Image& picture = MakePicture(scene, name, parent, sprite, size, at);
+    picture.type = engine::Image::Type::Sliced;
+    picture.preserveAspect = false;
+    picture.color = color;
+    return picture;
+}
+
+ProgressBar MakeProgressBar(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Vec2 size,
+                            engine::Vec2 fillSize, engine::Vec2 at, engine::Color color) {
+    ProgressBar bar;
+    bar.back = &MakePicture(scene, name, parent, "progress_bar", size, at);
+    bar.back->preserveAspect = false;
+    bar.back->color = palette::kBarTrack;
+    bar.fill = &MakePicture(scene, "Fill", bar.back->GetTransform(), "progress_bar", fillSize, {0, 0});
+    bar.fill->preserveAspect = false;
+    bar.fill->type = engine::Image::Type::Filled;
+    bar.fill->fillMethod = engine::FillMethod::Horizontal;
+    bar.fill->fillOrigin = 0;
+    bar.fill->fillAmount = 0;
+    bar.fill->color = color;
+    return bar;
+}
+
 engine::Text& MakeText(engine::Scene& scene, const char* name, engine::Transform& parent, int size, engine::Vec2 at,
                        engine::Color color) {
     engine::Text& text = MakeLabel(scene, name, parent, "", size);

@@ -97,7 +97,7 @@ void HomeUI::RefreshLevelBox() {
     const int level = GameManager::Instance().maxLevelID;
     if (levelText) ExtensionMethod::Text_ChangeLanguage(*levelText, "Level", "", " " + std::to_string(level));
     if (CanPickLevelTreasure()) ShowOpenTreasureAnimation(TreasureType::Level);
-    if (levelChestText) levelChestText->text = Fraction(level, canPickLevel);
+    if (levelChestText) levelChestText->text = LevelChestLabel();
     if (levelProgress)
         levelProgress->fillAmount =
             level < canPickLevel ? static_cast<float>(level % kLevelsPerChest) / kLevelsPerChest : 1.0f;
@@ -106,8 +106,14 @@ void HomeUI::RefreshLevelBox() {
 void HomeUI::RefreshStarBox() {
     if (CanPickStarTreasure()) ShowOpenTreasureAnimation(TreasureType::Star);
     const int stars = GameUserData::instance().data.starCount % kStarsPerChest;
-    if (starChestText) starChestText->text = Fraction(stars, kStarsPerChest);
+    if (starChestText) starChestText->text = StarChestLabel();
     if (starProgress) starProgress->fillAmount = static_cast<float>(stars) / kStarsPerChest;
+}
+
+std::string HomeUI::LevelChestLabel() const { return Fraction(GameManager::Instance().maxLevelID, canPickLevel); }
+
+std::string HomeUI::StarChestLabel() {
+    return Fraction(GameUserData::instance().data.starCount % kStarsPerChest, kStarsPerChest);
 }
 
 void HomeUI::ShowOpenTreasureAnimation(TreasureType treasureType) {
@@ -137,54 +143,37 @@ void HomeUI::OnFirstOpenTreasure(TreasureType treasureType) {
         red ? AnimMoveTool::AnimType::LevelPass : AnimMoveTool::AnimType::Star,
         [self, red] {
             if (!self) return;
-            engine::SettingsStore& store = engine::SettingsStore::Current();
-            if (red) {
-                if (self->levelChestText)
-                    self->levelChestText->text = Fraction(GameManager::Instance().maxLevelID, self->canPickLevel);
-                self->MakeRedTreasureShake();
-                store.SetInt(firstLevelTreasureKey, 1);
-            } else {
-                if (self->starChestText)
-                    self->starChestText->text =
-                        Fraction(GameUserData::instance().data.starCount % kStarsPerChest, kStarsPerChest);
-                self->MakePurpleTreasureShake();
-                store.SetInt(firstStarTreasureKey, 1);
-            }
+            engine::Text* label = red ? self->levelChestText.Get() : self->starChestText.Get();
+            if (label) label->text = red ? self->LevelChestLabel() : StarChestLabel();
+            red ? self->MakeRedTreasureShake() : self->MakePurpleTreasureShake();
+            engine::SettingsStore::Current().SetInt(red ? firstLevelTreasureKey : firstStarTreasureKey, 1);
         },
         kFlyInIcons, coinAnimBorn.Get());
 }
 
-void HomeUI::MakeRedTreasureShake() {
-    Red.Kill();
-    if (redTreasureButton) Red = GetSlowGOTweenAnim(redTreasureButton->GetTransform());
+void HomeUI::MakeRedTreasureShake() { StartChestBreathing(Red, Purple, redTreasureButton.Get()); }
+
+void HomeUI::MakePurpleTreasureShake() { StartChestBreathing(Purple, Red, purpleTreasureButton.Get()); }
+
+void HomeUI::StopLevelTreasureShake() { StopChestBreathing(Red, redTreasureButton.Get()); }
+
+void HomeUI::StopStarTreasureShake() { StopChestBreathing(Purple, purpleTreasureButton.Get()); }
+
+void HomeUI::StartChestBreathing(engine::Sequence& breath, engine::Sequence& otherChest, engine::Button* chest) {
+    breath.Kill();
+    if (chest) breath = GetSlowGOTweenAnim(chest->GetTransform());
     // Every breathing animation restarts so that they run in phase.
     playButtonQueue.Restart();
-    Red.Restart();
-    if (Purple.IsActive()) Purple.Restart();
-    ShowChestReady(redTreasureButton.Get(), true);
+    breath.Restart();
+    if (otherChest.IsActive()) otherChest.Restart();
+    ShowChestReady(chest, true);
 }
 
-void HomeUI::MakePurpleTreasureShake() {
-    Purple.Kill();
-    if (purpleTreasureButton) Purple = GetSlowGOTweenAnim(purpleTreasureButton->GetTransform());
-    playButtonQueue.Restart();
-    Purple.Restart();
-    if (Red.IsActive()) Red.Restart();
-    ShowChestReady(purpleTreasureButton.Get(), true);
-}
-
-void HomeUI::StopLevelTreasureShake() {
-    Red.Pause();
-    if (redTreasureButton)
-        if (engine::Transform* slot = redTreasureButton->GetTransform().Parent()) slot->SetLocalScale({1, 1, 1});
-    ShowChestReady(redTreasureButton.Get(), false);
-}
-
-void HomeUI::StopStarTreasureShake() {
-    Purple.Pause();
-    if (purpleTreasureButton)
-        if (engine::Transform* slot = purpleTreasureButton->GetTransform().Parent()) slot->SetLocalScale({1, 1, 1});
-    ShowChestReady(purpleTreasureButton.Get(), false);
+void HomeUI::StopChestBreathing(engine::Sequence& breath, engine::Button* chest) {
+    breath.Pause();
+    if (chest)
+        if (engine::Transform* slot = chest->GetTransform().Parent()) slot->SetLocalScale({1, 1, 1});
+    ShowChestReady(chest, false);
 }
 
 engine::Sequence HomeUI::GetSlowGOTweenAnim(engine::Transform& t) {

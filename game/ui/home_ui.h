@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/sprite.h"
@@ -104,6 +105,12 @@ public:
     void DestoryAllChess();
 
 private:
+    // "7/10" and "120/500".
+    std::string LevelChestLabel() const;
+    static std::string StarChestLabel();
+    void StartChestBreathing(engine::Sequence& breath, engine::Sequence& otherChest, engine::Button* chest);
+    void StopChestBreathing(engine::Sequence& breath, engine::Button* chest);
+
     int coinsSubscription_ = 0;
 };
 

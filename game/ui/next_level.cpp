@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/i18n/localization.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_manager.h"
 #include "game/ui/bind_click.h"
@@ -10,6 +9,7 @@
 #include "game/ui/model_unlock_bar.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/util/extension_method.h"
+#include "game/util/text_language.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void NextLevel::ShowSlider(float value) {
     const bool chestReady = home.CanPickLevelTreasure() || home.CanPickStarTreasure();
     if (slider) ModelUnlockBar::MoveTo(*slider, value);
     if (levelText) {
-        const std::string clear = engine::Localization::Shared().Translate("Clear").value_or("Clear");
+        const std::string clear = TranslatedOrTerm("Clear");
         ExtensionMethod::Text_ChangeLanguage(
             *levelText, "Level", "", " " + std::to_string(GameManager::Instance().currentLevelID) + "\n" + clear);
     }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/i18n/localization.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/settings_store.h"
 #include "engine/tween/tweens.h"
@@ -21,6 +20,7 @@
 #include "game/ui/widget_tweens.h"
 #include "game/util/ex_debug.h"
 #include "game/util/extension_method.h"
+#include "game/util/text_language.h"
 
 namespace game {
 
@@ -34,14 +34,12 @@ constexpr int kHighestDefeat = 99;
 
 engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
 
-std::string Translated(const char* term) { return engine::Localization::Shared().Translate(term).value_or(term); }
-
 }  // namespace
 
 void NextLevel_New::OnStart() {
     if (!defeatPlayerText || !PassedLevelTime()) return;  // past the table's end: the template's line stays
-    ExtensionMethod::Text_ChangeLanguage(*defeatPlayerText, "You exceed", "",
-                                         " " + std::to_string(GetDefeatPlayer()) + "% " + Translated("of players!"));
+    const std::string tail = " " + std::to_string(GetDefeatPlayer()) + "% " + TranslatedOrTerm("of players!");
+    ExtensionMethod::Text_ChangeLanguage(*defeatPlayerText, "You exceed", "", tail);
 }
 
 void NextLevel_New::OnUpdate() {
@@ -108,7 +106,7 @@ void NextLevel_New::RefreshUI() {
     if (levelText)
         ExtensionMethod::Text_ChangeLanguage(
             *levelText, "Level", "",
-            " " + std::to_string(GameManager::Instance().currentLevelID) + " " + Translated("Clear"));
+            " " + std::to_string(GameManager::Instance().currentLevelID) + " " + TranslatedOrTerm("Clear"));
     if (redProgressText)
         redProgressText->text = std::to_string(nowMaxLevel) + "/" + std::to_string(redTreasureCanPickLevel);
     if (purpleProgressText)

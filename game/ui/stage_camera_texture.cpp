@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "engine/ui/rect_transform.h"
+#include "game/core/camera_texture.h"
 
 namespace game {
 
@@ -25,18 +25,13 @@ std::pair<int, int> PixelSizeOf(engine::RawImage& picture) {
 void StageCameraTexture::OnCreate() {
     if (!stageCamera || !picture) return;
     const auto [width, height] = PixelSizeOf(*picture);
-    // The engine's render targets carry their own depth buffer.
-    auto texture = std::make_shared<engine::Texture>(width, height, true);
-    texture->name = "StageTexture";
-    stageCamera->targetTexture = texture;
-    picture->texture = texture;
+    picture->texture = FitCameraTarget(*stageCamera, width, height, "StageTexture");
 }
 
 void StageCameraTexture::OnLateUpdate() {
     if (!stageCamera || !picture || !stageCamera->targetTexture) return;
-    engine::Texture& texture = *stageCamera->targetTexture;
     const auto [width, height] = PixelSizeOf(*picture);
-    if (texture.Width() != width || texture.Height() != height) texture.Resize(width, height);
+    FitCameraTarget(*stageCamera, width, height, "StageTexture");
 }
 
 }  // namespace game

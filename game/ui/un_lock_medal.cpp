@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/i18n/localization.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_manager.h"
 #include "game/ui/bind_click.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/util/extension_method.h"
+#include "game/util/text_language.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ PopUpManager* Popups() { return GameManager::Instance().popUpManager.Get(); }
 void UnLockMedal::OnStart() {
     GameManager& manager = GameManager::Instance();
     if (text) {
-        const std::string clear = engine::Localization::Shared().Translate("Clear").value_or("Clear");
+        const std::string clear = TranslatedOrTerm("Clear");
         // The level just passed.
         ExtensionMethod::Text_ChangeLanguage(*text, "Level", "",
                                              " " + std::to_string(manager.maxLevelID - 1) + "\n" + clear);

@@ -9,6 +9,10 @@ namespace game {
 
 std::string CurrentLanguageName() { return engine::Localization::Shared().CurrentLanguage(); }
 
+std::string TranslatedOrTerm(const std::string& term) {
+    return engine::Localization::Shared().Translate(term).value_or(term);
+}
+
 void ApplyJapaneseSizeRule(engine::Text& text) {
     if (CurrentLanguageName() != "Japanese") return;
     if (!text.font.starts_with("J") || text.text.find("size=") != std::string::npos) return;

@@ -19,6 +19,8 @@ struct LanguageFonts {
 
 // The language translations are shown in ("English", "Japanese", ...).
 std::string CurrentLanguageName();
+// The term in the current language, or the term itself when it has no translation.
+std::string TranslatedOrTerm(const std::string& term);
 
 // In Japanese, texts in a "J…" font are drawn at 0.9 of their size (once).
 void ApplyJapaneseSizeRule(engine::Text& text);
