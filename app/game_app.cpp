@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
 #include "game/content/model_report.h"
+#include "game/util/deployment_settings.h"
 #include "game/util/game_config_key.h"
 
 namespace app {
@@ -28,6 +30,10 @@ void SetUpServices(const CliOptions& options) {
         if (auto logFile = data.Resolve("/log.txt")) engine::Log::SetFile(*logFile);
     }
     engine::SeedGameRandom(options.seed);
+    std::map<std::string, std::string, std::less<>> settings;
+    if (!options.apiUrl.empty()) settings["api_url"] = options.apiUrl;
+    game::DeploymentSettings::Load(settings);
+    engine::Log::Info("deployment: " + game::DeploymentSettings::Describe());
 }
 
 bool HaveDisplay() {
