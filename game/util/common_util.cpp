@@ -14,6 +14,11 @@ namespace game {
 
 std::string SharedUtil::UserMd5(std::string_view str) { return engine::Md5HexUpper(str); }
 
+std::string SharedUtil::WholeSeconds(double seconds) {
+    // nearbyint rounds in the current mode, which is to nearest, ties to even.
+    return std::to_string(static_cast<long long>(std::nearbyint(seconds)));
+}
+
 void SharedUtil::SetSettingsBool(std::string_view key, bool value) {
     engine::SettingsStore::Current().SetInt(key, value ? 1 : 0);
 }
