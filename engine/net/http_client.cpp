@@ -19,6 +19,19 @@ HttpCall& HttpCall::operator=(HttpCall&& other) noexcept {
     return *this;
 }
 
+HttpCall HttpCall::Failed(std::string error) {
+    auto call = std::make_shared<http_detail::PendingCall>();
+    call->done = true;
+    call->response.networkError = true;
+    call->response.error = std::move(error);
+    return HttpCall(std::move(call));
+}
+
+HttpCall SendHttp(HttpRequest request) {
+    if (!HttpClient::HasCurrent()) return HttpCall::Failed("no HTTP client is running");
+    return HttpClient::Current().Send(std::move(request));
+}
+
 void HttpCall::Cancel() {
     if (call_ && call_->client) call_->client->Cancel(*call_);
 }

@@ -38,6 +38,8 @@ struct PendingCall {
 class HttpCall {
 public:
     explicit HttpCall(std::shared_ptr<http_detail::PendingCall> call) : call_(std::move(call)) {}
+    // A call that has already failed with a network error.
+    static HttpCall Failed(std::string error);
     HttpCall(HttpCall&& other) noexcept = default;
     HttpCall& operator=(HttpCall&& other) noexcept;
     HttpCall(const HttpCall&) = delete;
@@ -102,5 +104,9 @@ private:
     HttpTransport::Id lastId_ = 0;
     double frameWait_ = 0;
 };
+
+// Sends through the current client; with none (a bare engine), the call
+// fails at once with a network error.
+HttpCall SendHttp(HttpRequest request);
 
 }  // namespace engine

@@ -75,8 +75,10 @@ TEST_F(ServerExecutable, ServesLogsEachRequestAndStopsOnSigterm) {
     EXPECT_EQ(configs->status, 200);
     EXPECT_EQ(client.Get("/Lumora/level3.json")->status, 200);
 
-    EXPECT_NE(server.Line().find(" GET /configs?media=&status= 200 "), std::string::npos);
-    EXPECT_NE(server.Line().find(" GET /Lumora/level3.json 200 "), std::string::npos);
+    // Each request came on a connection of its own: their lines may come in either order.
+    const std::string logged = server.Line() + server.Line();
+    EXPECT_NE(logged.find(" GET /configs?media=&status= 200 "), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" GET /Lumora/level3.json 200 "), std::string::npos) << logged;
     kill(server.pid, SIGTERM);
     EXPECT_EQ(server.Line(), "stopped\n");
     EXPECT_EQ(server.Wait(), 0);
