@@ -73,11 +73,7 @@ void GameProgressManager::OnCreate() {
 }
 
 void GameProgressManager::OnAppPause(bool paused) {
-    if (!paused) return;
-    if (isClear)
-        isClear = false;
-    else
-        SaveGame();
+    if (paused) SaveGame();  // refuses when no level is being played
 }
 
 void GameProgressManager::SaveGame() {
@@ -128,9 +124,6 @@ std::optional<GameProgressManager::PreviousSessionData> GameProgressManager::Get
     return record;
 }
 
-void GameProgressManager::ClearProgress() {
-    engine::RemoveFile(path);
-    isClear = true;
-}
+void GameProgressManager::ClearProgress() { engine::RemoveFile(path); }
 
 }  // namespace game
