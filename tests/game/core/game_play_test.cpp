@@ -100,6 +100,32 @@ TEST_F(GamePlayTest, TheResetPropThrowsTheBoardUpThenTradesPlaces) {
     EXPECT_EQ(inTray.GetTransform().Position(), trayPos);
 }
 
+// Taken to the tray while gliding, then sent back by an item of another
+// kind: it lands solid and a tap picks it again.
+TEST_F(GamePlayTest, AnItemTakenDuringTheResetGlideComesBackSolidAndPickable) {
+    Begin(4);
+    Play().ChangePositionWithBoom();
+    Seconds(0.7);  // gliding, colliders off
+    ChessItem& taken = *Board().allChess.front();
+    ASSERT_FALSE(taken.GetComponent<engine::Collider>()->Enabled());
+    Play().AddChess(taken);
+    Seconds(0.35);
+    ChessItem* other = nullptr;
+    for (const auto& item : Board().allChess)
+        if (item->id != taken.id) other = item.Get();
+    ASSERT_TRUE(other);
+    Play().AddChess(*other);  // sends the first one back
+    ASSERT_EQ(taken.statusType, ChessItem::StatusType::normal);
+    Seconds(3.0);
+    EXPECT_TRUE(taken.GetComponent<engine::Collider>()->Enabled());
+    EXPECT_GT(taken.GetTransform().Position().y, 0.0f);  // on the floor, not through it
+    Tray().RecallOneChess();  // the other one back too: an empty tray for the tap
+    Seconds(1.0);
+    ASSERT_EQ(Tray().Count(), 0);
+    Tap(taken);
+    EXPECT_EQ(taken.statusType, ChessItem::StatusType::buffer);
+}
+
 TEST_F(GamePlayTest, TheGuidedLevelShowsTheHandUntilTwoItemsHaveGone) {
     Launch(1);
     StartLevel();
