@@ -92,10 +92,10 @@ void BaseBoardBuilder::AutoTip(int firstId, int collectionCount) {
     }
 }
 
+// The board's own list: an item sits on a child of its instance, never on a
+// direct child of the board root.
 void BaseBoardBuilder::ResetAllChess() {
-    if (!content) return;
-    for (engine::Transform* child : content->Children()) {
-        auto* item = child->GetObject().GetComponent<ChessItem>();
+    for (const auto& item : allChess) {
         if (item && item->isTouch) {
             item->isTouch = false;
             item->scalePercent = 0;

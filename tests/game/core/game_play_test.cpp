@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/input/pointer_input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/data/coins_manager.h"
+#include "game/ui/level_time_out.h"
+#include "game/util/common_util.h"
 #include "game/data/game_progress_manager.h"
 #include "game/services/ad_manager.h"
 #include "tests/game/scene/game_fixture.h"
@@ -58,6 +63,35 @@ TEST_F(GamePlayTest, TimingOutAndContinuingAddsSixtySecondsToWhatIsLeft) {
     Timer().leftTime = -3;
     Play().AddPlayTime(10);
     EXPECT_EQ(Timer().leftTime, 10);
+}
+
+// Time runs out under a finger resting on an item; the finger lifts over the
+// popup, and the continue gives the item back its resting size.
+TEST_F(GamePlayTest, ContinuingAfterATimeOutEndsTheHighlightOfTheItemUnderTheFinger) {
+    Begin(4);
+    ChessItem* held = nullptr;
+    for (const auto& item : Board().allChess) {
+        auto hit = engine::Physics::Raycast(Game().playCamera->ScreenPointToRay(ScreenPointOf(*item)));
+        if (hit && &hit->collider->GetObject() == &item->GetObject()) held = item.Get();
+    }
+    ASSERT_TRUE(held);
+    CommonUtil::NoteCurrentDatetime(LevelTimeOut::dailyKey);  // not the day's first: the coin continue
+    CoinsManager::Instance().currentCoins = LevelTimeOut::kContinuePrice;
+    const engine::Vec2 finger = ScreenPointOf(*held);
+    engine::PointerInput::Push({engine::PointerEvent::Kind::Down, 1, finger});
+    Timer().leftTime = 1;
+    Seconds(1.2);
+    ASSERT_TRUE(held->isTouch);
+    ASSERT_NEAR(held->GetTransform().LocalScale().x, held->bigScale.x, 1e-3f);
+    engine::SceneObject* timeOut = OpenPopup("LevelTimeOut");
+    ASSERT_TRUE(timeOut);
+    engine::PointerInput::Push({engine::PointerEvent::Kind::Up, 1, finger});
+    Seconds(0.5);
+    TapWidget(*timeOut->GetComponent<LevelTimeOut>()->coinsButton);
+    ASSERT_TRUE(Play().isPlaying);
+    EXPECT_FALSE(held->isTouch);
+    Seconds(0.6);
+    EXPECT_EQ(held->GetTransform().LocalScale(), held->originScale);
 }
 
 TEST_F(GamePlayTest, PicksAreRefusedWhileTheJawsMove) {
