@@ -51,9 +51,7 @@ void BaseBoardBuilder::CreatChessWithProgress(const std::vector<CacheChessData>&
         else
             allChess.push_back(&item);
     }
-    // A tray item saved in flight finishes its way to its slot.
-    if (BaseBufferManager* tray = GamePlay::Instance().bufferManager.Get(); tray && tray->Count() > 0)
-        tray->RefreshListPosition(0, false);
+    if (BaseBufferManager* tray = GamePlay::Instance().bufferManager.Get()) tray->FlyRestoredToSlots();
 }
 
 void BaseBoardBuilder::RemoveChess(ChessItem& item) {

@@ -108,6 +108,40 @@ TEST_F(SavedGameTest, ALevelLeftForHomeComesBackWithItsBoardTrayStarsAndClock) {
     EXPECT_EQ(Board().allChess.size(), board.size() - 1);
 }
 
+// A tray item saved in its slot is back in it at once, and a pick of its
+// partner on the first frame counts; one saved on its way to the slot
+// finishes the flight first, refusing picks meanwhile as any flight does.
+TEST_F(SavedGameTest, ATrayItemComesBackInItsSlotAndOneSavedInFlightFlies) {
+    for (bool inFlight : {false, true}) {
+        world.reset();
+        std::filesystem::remove(File());
+        Launch(7);
+        StartLevel();
+        Settle();
+        Play().AddChess(*Board().allChess.front());
+        Seconds(inFlight ? 0.1 : 0.5);
+        ASSERT_EQ(Tray().chessList[0]->isMoving, inFlight);
+        LeaveAndClose();
+
+        Launch(7);
+        StartLevel();
+        ChessItem& inTray = *Tray().chessList[0];
+        const engine::Vec3 slot = Tray().SlotPosition(0);
+        EXPECT_EQ(inTray.isMoving, inFlight) << inFlight;
+        EXPECT_EQ((inTray.Parent().Position() - slot).Length() < 1e-3f, !inFlight) << inFlight;
+        std::vector<ChessItem*> partner = KindOnBoard(inTray.id);
+        ASSERT_EQ(partner.size(), 1u);
+        Play().AddChess(*partner[0]);
+        EXPECT_EQ(Tray().Count(), inFlight ? 1 : 2) << inFlight;
+        Seconds(0.35);
+        EXPECT_LT((inTray.Parent().Position() - slot).Length(), 1e-3f) << inFlight;
+        if (inFlight) Play().AddChess(*partner[0]);  // refused only while the first one flew
+        Seconds(1.0);
+        EXPECT_EQ(Tray().Count(), 0) << inFlight;
+        EXPECT_TRUE(KindOnBoard(inTray.id).empty()) << inFlight;
+    }
+}
+
 TEST_F(SavedGameTest, AnotherLevelNumberStartsAfreshAndLeavesTheRecord) {
     Launch(7);
     StartLevel();
