@@ -65,8 +65,9 @@ std::vector<CacheChessData> RestorableItems(std::vector<CacheChessData> list) {
 
 }  // namespace
 
+// In place of the single-instance registration, as for the other managers
+// with a creation step of their own.
 void GameProgressManager::OnCreate() {
-    Singleton<GameProgressManager>::OnCreate();
     engine::DataFolder& folder = engine::DataFolder::Current();
     path = (folder.Root() / GameConfigKey::GameCachePath.substr(1)).string();
     folder.CreateFolder("/data");
