@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/input/pointer_input.h"
@@ -132,6 +133,29 @@ TEST_F(GamePlayTest, TheResetPropThrowsTheBoardUpThenTradesPlaces) {
     Seconds(1.1);
     for (const auto& item : Board().allChess) EXPECT_TRUE(item->GetComponent<engine::Collider>()->Enabled());
     EXPECT_EQ(inTray.GetTransform().Position(), trayPos);
+}
+
+// Every draw of the throw is a whole speed: sideways from -6 to 5, upwards
+// from 14 to 19.
+TEST_F(GamePlayTest, TheResetThrowDrawsWholeSpeedsInItsRanges) {
+    Begin(4);
+    engine::Vec3 least{100, 100, 100}, most{-100, -100, -100};
+    for (int throwCount = 0; throwCount < 20; ++throwCount) {
+        for (const auto& item : Board().allChess) item->rigid->SetVelocity({0, 0, 0});
+        Play().ExplodTheItems();
+        for (const auto& item : Board().allChess) {
+            engine::Vec3 v = item->rigid->Velocity();
+            for (float c : {v.x, v.y, v.z}) EXPECT_EQ(c, std::round(c));
+            least = {std::min(least.x, v.x), std::min(least.y, v.y), std::min(least.z, v.z)};
+            most = {std::max(most.x, v.x), std::max(most.y, v.y), std::max(most.z, v.z)};
+        }
+    }
+    EXPECT_EQ(least.x, -6);
+    EXPECT_EQ(most.x, 5);
+    EXPECT_EQ(least.y, 14);
+    EXPECT_EQ(most.y, 19);
+    EXPECT_EQ(least.z, -6);
+    EXPECT_EQ(most.z, 5);
 }
 
 // Taken to the tray while gliding, then sent back by an item of another
