@@ -18,15 +18,22 @@ protected:
         StartLevel();
         Settle();
     }
+    struct Levels {
+        int normal, hard;
+    };
+    // A new run of the game on the table's first hard level.
+    Levels LaunchHardLevel() {
+        Launch(1);
+        Levels levels{LevelWhereHardIs(false), LevelWhereHardIs(true)};
+        EXPECT_GT(levels.hard, 0);
+        world.reset();
+        Launch(levels.hard);
+        return levels;
+    }
 };
 
 TEST_F(GamePlayUITest, TheTitleNamesTheLevelOrSaysHardLevelInItsColour) {
-    Launch(1);
-    const int normal = LevelWhereHardIs(false);
-    const int hard = LevelWhereHardIs(true);
-    ASSERT_GT(hard, 0);
-    world.reset();
-    Launch(hard);
+    const int normal = LaunchHardLevel().normal;
     StartLevel();
     const std::string& title = Hud().levelText->text;
     EXPECT_EQ(title, "  <color=#F55443>HARD LEVEL</color>");
@@ -47,12 +54,7 @@ TEST_F(GamePlayUITest, TheTitleNamesTheLevelOrSaysHardLevelInItsColour) {
 // popup and on to a normal level, whose title and popup have their usual
 // outline again.
 TEST_F(GamePlayUITest, HardLevelColoursComeAndGoWithTheLevelPlayedByTaps) {
-    Launch(1);
-    const int normal = LevelWhereHardIs(false);
-    const int hard = LevelWhereHardIs(true);
-    ASSERT_GT(hard, 0);
-    world.reset();
-    Launch(hard);
+    const int normal = LaunchHardLevel().normal;
     const engine::Color hardTitle{66 / 255.0f, 40 / 255.0f, 11 / 255.0f, 1};
     struct Look {
         std::string title;
