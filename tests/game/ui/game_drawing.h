@@ -62,6 +62,14 @@ protected:
         if (!drawing_->renderer()) return ::testing::AssertionFailure() << "no GL renderer: " << drawing_->error();
         return ::testing::AssertionSuccess();
     }
+    // The same from the game's first frame, with the loading screen up.
+    ::testing::AssertionResult BuildDrawn(int level) {
+        engine::Screen::SetSize(540, 960);
+        this->BuildWorld(level);
+        drawing_ = std::make_unique<GameDrawing>(*this->world);
+        if (!drawing_->renderer()) return ::testing::AssertionFailure() << "no GL renderer: " << drawing_->error();
+        return ::testing::AssertionSuccess();
+    }
     // The next frame against the golden of that name.
     ::testing::AssertionResult LooksLike(const std::string& golden) {
         this->Frames(1);
