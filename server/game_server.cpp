@@ -32,6 +32,9 @@ GameServer::GameServer(const ServerOptions& options, LogSink log)
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     http_.set_keep_alive_max_count(kRequestsPerConnection);
+    // Head and body go out in separate writes: without this, Nagle's wait
+    // for the peer's delayed ACK adds 40 ms to every answer.
+    http_.set_tcp_nodelay(true);
     http_.set_payload_max_length(kMaxRequestBody);
     LogRequests(http_, std::move(log));
     GuardPaths(http_);
