@@ -196,6 +196,11 @@ TEST_F(GlobalConfigTest, MembersMissingNullOrOfTheWrongTypeTakeTheirDefaults) {
                  {R"({"data": null})", 2},
                  {R"({"data": {"version": "one", "game": {"level_index": 3}}})", 3},
                  {R"({"unknown": true})", 2},
+                 {ConfigReply(R"({"interstitial_ad_interval": "120", "interstitial_pause_ad_interval": true,
+                     "interstitial_ad_show_level": [4], "banner_ad_show_level": {}, "show_banner_ad": 0,
+                     "has_special_item": "yes", "version": 3, "level_index": "1", "is_activity_time": null,
+                     "svb": 1, "rv": false, "show_new_next_level": "false", "is_new_proplist": []})"),
+                  2},
                  {ConfigReply(R"({"level_index": 1, "rv": )" + std::string(100000, '[') + std::string(100000, ']') + "}"), 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body.substr(0, 60));
@@ -272,11 +277,7 @@ TEST_F(GlobalConfigTest, AnUnreadableCacheIsMovedAsideAndTheDefaultsUsed) {
 }
 
 TEST_F(GlobalConfigTest, ASilentServerIsCutOffByTheGuardAndTheGameGoesOn) {
-    ScriptedHttpServer server;
-    server.On("/configs", ScriptedHttpServer::NeverAnswer());
-    UseServer(server.Url(""));
-    BuildWorld();
-    HoldNetwork();
+    LaunchWithASilentServer();
     Seconds(9.9);
     EXPECT_EQ(finishes, 0);
     EXPECT_TRUE(GlobalConfig::Instance().isRequesting);

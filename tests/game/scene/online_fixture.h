@@ -43,6 +43,16 @@ protected:
         return gone.Url("");
     }
 
+    // A launch, stopped on its first frame, whose server never answers the
+    // configuration request; the test's clock alone moves it on.
+    void LaunchWithASilentServer() {
+        silent_ = std::make_unique<testing_support::ScriptedHttpServer>();
+        silent_->On("/configs", testing_support::ScriptedHttpServer::NeverAnswer());
+        UseServer(silent_->Url(""));
+        BuildWorld();
+        HoldNetwork();
+    }
+
     engine::HttpClient& Http() { return world->runtime.Http(); }
     // From now on frames do not wait for the network.
     void HoldNetwork() { Http().SetFrameWait(0); }
@@ -78,6 +88,7 @@ protected:
 private:
     int finishHandler_ = 0;
     std::unique_ptr<testing_support::LocalGameServer> server_;
+    std::unique_ptr<testing_support::ScriptedHttpServer> silent_;
 };
 
 }  // namespace game::testing

@@ -10,19 +10,18 @@
 namespace game::testing {
 namespace {
 
-using testing_support::ScriptedHttpServer;
-
 using LoadingScreenGolden = Drawn<OnlineFixture>;
 
 // Four seconds into a launch whose server has not answered: the bar a
 // quarter full, the light turned by forty degrees.
 TEST_F(LoadingScreenGolden, WaitingForTheConfiguration) {
-    ScriptedHttpServer server;
-    server.On("/configs", ScriptedHttpServer::NeverAnswer());
-    UseServer(server.Url(""));
-    ASSERT_TRUE(BuildDrawn(1));
-    HoldNetwork();
-    Seconds(4);
+    // Drawn from the last frame only: drawing every one would take longer in
+    // real time than the request's own time-out on a busy machine.
+    ASSERT_TRUE(DrawnFrom([this] {
+        LaunchWithASilentServer();
+        Seconds(4);
+    }));
+    Frames(1);  // the first drawn frame grows the glyph atlas while it lays texts out; the picture is of the next
     EXPECT_TRUE(LooksLike("loading_screen"));
 }
 

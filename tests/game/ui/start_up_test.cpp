@@ -72,11 +72,7 @@ TEST_F(StartUpTest, WithNoServerTheBarFillsInASecondAndTheFinishRunsOnce) {
 }
 
 TEST_F(StartUpTest, AConfigurationAfterTheBarHasFilledEndsLoadingAtOnce) {
-    ScriptedHttpServer server;
-    server.On("/configs", ScriptedHttpServer::NeverAnswer());
-    UseServer(server.Url(""));
-    BuildWorld();
-    HoldNetwork();
+    LaunchWithASilentServer();
     ASSERT_TRUE(world->driver.RunUntil([&] { return Loading().progressFinish; }, 700));
     EXPECT_FALSE(Loading().configFinish);
     EXPECT_EQ(Tracked("loading_time"), 0);
