@@ -109,7 +109,7 @@ public:
     static constexpr std::string_view localPath = "/GlobalConfig.dat";
     static constexpr std::int64_t timeKey = 1612656000;  // 2021-02-07 00:00:00 UTC
 
-    // The settings every other part reads.
+    // The settings the rest of the game reads.
     static GameConfigModel& GetGameConfig() { return Instance().data.gameConfig; }
 
     void Init();
