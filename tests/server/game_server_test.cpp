@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -146,12 +147,16 @@ TEST_F(GameServerTest, EachRequestIsOneLogLine) {
     ASSERT_EQ(server.AwaitRequests("/", 4), 4);
     const std::vector<std::string> lines = server.LogLines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_NE(lines[0].find(" 127.0.0.1 GET /configs?media=&status=Organic 200 "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find(" GET /Lumora/level2.json 200 " + std::to_string(FileText("LevelRemote2.json").size())),
-              std::string::npos)
-        << lines[1];
-    EXPECT_NE(lines[2].find(" GET /nowhere 404 "), std::string::npos) << lines[2];
-    EXPECT_NE(lines[3].find(" GET /a%0d%0aforged 400 "), std::string::npos) << lines[3];
+    // Each request came on a connection of its own, answered by its own
+    // worker: a line is written just after its answer, so the order may vary.
+    for (const std::string& expected :
+         {std::string(" 127.0.0.1 GET /configs?media=&status=Organic 200 "),
+          " GET /Lumora/level2.json 200 " + std::to_string(FileText("LevelRemote2.json").size()),
+          std::string(" GET /nowhere 404 "), std::string(" GET /a%0d%0aforged 400 ")}) {
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&](const std::string& line) { return line.find(expected) != std::string::npos; });
+        EXPECT_NE(found, lines.end()) << expected;
+    }
     for (const std::string& line : lines) EXPECT_EQ(line.find('\n'), std::string::npos);
 }
 

@@ -55,8 +55,8 @@ TEST_F(GlobalConfigTest, AFirstLaunchWithNoServerPlaysOnTheDefaultsCachesNothing
     UseServer(NoServer());
     engine::LogCapture log;
     BuildWorld();
-    Frames(2);
-    EXPECT_EQ(finishes, 1);
+    // As soon as the refusal comes back: a frame or two, not the guard's ten seconds.
+    EXPECT_TRUE(world->driver.RunUntil([&] { return finishes == 1; }, 30));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "GlobalConfig Network Error: ")) << log.Dump();
     const GameConfigModel& c = Config();
     EXPECT_EQ(c.interstitial_ad_interval, 120);

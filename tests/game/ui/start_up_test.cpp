@@ -59,8 +59,7 @@ TEST_F(StartUpTest, WithNoServerTheBarFillsInASecondAndTheFinishRunsOnce) {
     UseServer(NoServer());
     engine::LogCapture log;
     BuildWorld();
-    Seconds(1.3);
-    EXPECT_FALSE(OpenGamePanel::IsShowing());
+    EXPECT_TRUE(world->driver.RunUntil([] { return !OpenGamePanel::IsShowing(); }, 90));  // 1 s bar, 0.2 s fade
     EXPECT_TRUE(Recorded("BaseEventManager.Track loading_time time=1"));
     Seconds(12);
     EXPECT_EQ(Tracked("loading_time"), 1);
@@ -90,8 +89,7 @@ TEST_F(StartUpTest, TheHomeScreenTakesNoTapUntilTheLoadingScreenHasGone) {
     TapWidget(Manager().homeUI->playButton->GetObject());
     Frames(2);
     EXPECT_FALSE(Play().isPlaying);
-    Seconds(1.5);
-    ASSERT_FALSE(OpenGamePanel::IsShowing());
+    ASSERT_TRUE(world->driver.RunUntil([] { return !OpenGamePanel::IsShowing(); }, 120));
     TapWidget(Manager().homeUI->playButton->GetObject());
     Frames(2);
     EXPECT_TRUE(Play().isPlaying);
