@@ -166,6 +166,8 @@ private:
                 if (quit_) break;
                 starts.swap(toStart_);
                 cancels.swap(toCancel_);
+                // Cancelled before it was begun: never begun.
+                std::erase_if(starts, [this](const auto& start) { return !live_.count(start.first); });
             }
             for (Id id : cancels) {
                 auto it = running.find(id);
