@@ -5,6 +5,7 @@
 
 #include <sys/socket.h>
 
+#include "server/ad_routes.h"
 #include "server/config_routes.h"
 #include "server/level_routes.h"
 #include "server/path_guard.h"
@@ -43,6 +44,7 @@ GameServer::GameServer(const ServerOptions& options, LogSink log)
     });
     AddConfigRoutes(http_, context_);
     AddLevelRoutes(http_, context_);
+    AddAdRoutes(http_, context_);
 }
 
 int GameServer::Bind(std::string& error) {
