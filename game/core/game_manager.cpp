@@ -1,5 +1,6 @@
 #include "game/core/game_manager.h"
 
+#include "engine/ads/ad_mediation.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/settings_store.h"
@@ -10,10 +11,12 @@
 #include "game/data/level_data_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/services/event_manager.h"
+#include "game/services/interstitial_ad.h"
 #include "game/services/leaderboard.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/util/extension_method.h"
+#include "game/util/game_config_key.h"
 #include "game/util/text_language.h"
 
 namespace game {
@@ -23,6 +26,12 @@ namespace {
 engine::Tween FadeGroup(engine::CanvasGroup& group, float alpha, float duration) {
     return engine::Tweens::To<float>(
         group, [&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, alpha, duration);
+}
+
+// The ad SDK has an interstitial loaded for the game's interstitial unit.
+bool InterstitialReady() {
+    return engine::AdMediation::HasCurrent() &&
+           engine::AdMediation::Current().IsReady(engine::AdFormat::Interstitial, GameConfigKey::kInterstitialAdUnitId());
 }
 
 }  // namespace
@@ -85,10 +94,10 @@ void GameManager::GamePass() {
 }
 
 void GameManager::ShowInterstitialIf(bool paceAllows) {
-    if (!paceAllows || !InterstitialAd::IsReady()) return;
+    if (!paceAllows || !InterstitialReady()) return;
     if (popUpManager) popUpManager->OpenLoadingAD();
     engine::Ref<GameManager> self = this;
-    ExtensionMethod::MyInvoke(*this, 1.0f, [] { InterstitialAd::ShowAd(); });
+    ExtensionMethod::MyInvoke(*this, 1.0f, [] { InterstitialAd::Instance().ShowAd(); });
     ExtensionMethod::MyInvoke(*this, 2.0f, [self] {
         if (self && self->popUpManager) self->popUpManager->CloseLoadingAD();
     });

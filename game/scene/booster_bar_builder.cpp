@@ -12,6 +12,8 @@ namespace {
 constexpr float kButtonSize = 190;
 constexpr float kButtonGap = 270;  // from one button's centre to the next
 constexpr float kBarHeight = 260;
+// A count badge stands this far above its button's top edge.
+constexpr float kBadgeOverhang = 24;
 
 engine::Image& MakeImage(engine::RectTransform& rect, const char* sprite) {
     auto& image = rect.GetObject().AddComponent<engine::Image>();
@@ -107,6 +109,15 @@ PropBtnList& BuildBoosterBar(engine::Scene& scene, engine::Transform& hud, engin
     bar.freezeBtnImg = freeze.image;
     MakeComboWidget(scene, header, bar);
     return bar;
+}
+
+BannerRoom& BuildBannerRoom(engine::Transform& hud, PropBtnList& bar, engine::RectTransform& tray) {
+    auto& room = hud.GetObject().AddComponent<BannerRoom>();
+    room.boosterBar = static_cast<engine::RectTransform*>(&bar.GetTransform());
+    room.tray = &tray;
+    room.barInset = (kBarHeight - kButtonSize) * 0.5f;
+    room.barContent = kButtonSize + kBadgeOverhang;
+    return room;
 }
 
 }  // namespace game::scene_parts

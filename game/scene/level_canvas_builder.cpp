@@ -67,6 +67,7 @@ LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera) {
     level.hud->btnList1 = &BuildBoosterBar(scene, hud, header);
     level.props = &BuildPropEffects(scene, hud, header, *level.hud->btnList1);
     BuildHud(scene, hud, header, *level.hud);
+    level.hud->bannerRoom = &BuildBannerRoom(hud, *level.hud->btnList1, *level.hud->bufferUI);
     return level;
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/ray_cast.h"
 #include "game/props/game_prop_manager.h"
 #include "game/props/game_timer_manager.h"
+#include "game/ui/banner_room.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/prop_btn_list.h"
@@ -62,6 +63,8 @@ GamePropManager& BuildPropEffects(engine::Scene& scene, engine::Transform& hud, 
 // The booster bar along the bottom of the level screen; its combo widget goes
 // into the header.
 PropBtnList& BuildBoosterBar(engine::Scene& scene, engine::Transform& hud, engine::Transform& header);
+// What moves the bar and the tray up while a level has the banner.
+BannerRoom& BuildBannerRoom(engine::Transform& hud, PropBtnList& bar, engine::RectTransform& tray);
 
 // The HUD's pieces: in the header the clock icon, the star counter and the
 // pause button; the level title, the tray's place, the win particles, the

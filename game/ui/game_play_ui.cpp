@@ -11,6 +11,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/game_play.h"
 #include "game/props/game_timer_manager.h"
+#include "game/services/ad_manager.h"
+#include "game/services/banner_ad.h"
 #include "game/util/extension_method.h"
 #include "game/ui/pop_up_manager.h"
 
@@ -53,6 +55,8 @@ void GamePlayUI::RefreshUI() {
     if (currentBtnList) currentBtnList->RefreshProp();
     DisHelpHandAnima();
     if (head) head->SetActive(true);
+    // Room for the banner before the tray takes its place under bufferUI.
+    if (bannerRoom) bannerRoom->Leave(AdManager::ShouldShowBannerAd());
     if (manager.maxLevelID > 1 && level.targets != 1) SetWall();
 }
 
@@ -63,10 +67,12 @@ void GamePlayUI::ProgressStar(std::int32_t starNum) {
 
 void GamePlayUI::Play() {
     if (GamePlay::Instance().bufferObj) GamePlay::Instance().bufferObj->SetActive(true);
+    if (AdManager::ShouldShowBannerAd()) BannerAd::Instance().ShowAd();
 }
 
 void GamePlayUI::Close() {
     if (GamePlay::Instance().bufferObj) GamePlay::Instance().bufferObj->SetActive(false);
+    BannerAd::Instance().HiddenAd();
 }
 
 // The tray goes on the floor under the middle of bufferUI, as the play

@@ -10,6 +10,8 @@
 #include "game/core/game_manager.h"
 #include "game/data/coins_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/services/banner_ad.h"
+#include "game/services/rewarded_ad.h"
 #include "game/services/event_manager.h"
 #include "game/ui/bind_click.h"
 #include "game/ui/game_play_ui.h"
@@ -70,11 +72,11 @@ void LevelTimeOut::OnStart() {
     } else {
         closeCanUse = true;
     }
-    BannerAd::HiddenAd();
+    BannerAd::Instance().HiddenAd();
 }
 
 void LevelTimeOut::OnDestroy() {
-    if (AdManager::ShouldShowBannerAd()) BannerAd::ShowAd();
+    if (AdManager::ShouldShowBannerAd()) BannerAd::Instance().ShowAd();
     if (adButton) engine::Tweens::Kill(adButton->GetTransform());
     if (coinsButton) engine::Tweens::Kill(coinsButton->GetTransform());
 }
@@ -85,7 +87,8 @@ engine::Routine LevelTimeOut::ShowAdBottom() {
 }
 
 void LevelTimeOut::PressAd() {
-    RewardedAd::ShowAd(
+    if (Closing()) return;
+    RewardedAd::Instance().ShowAd(
         [] {
             EventManager::TrackWithLevel("level_fail_add_time");
             CommonUtil::NoteCurrentDatetime(dailyKey);
@@ -116,8 +119,9 @@ void LevelTimeOut::PressCoins() {
 }
 
 void LevelTimeOut::PressBottomAd() {
+    if (Closing()) return;
     engine::Ref<LevelTimeOut> self = this;
-    RewardedAd::ShowAd(
+    RewardedAd::Instance().ShowAd(
         [self] {
             CoinsManager::Instance().AddCoins(kBottomReward);
             if (!self) return;
