@@ -12,8 +12,6 @@ namespace {
 constexpr float kButtonSize = 190;
 constexpr float kButtonGap = 270;  // from one button's centre to the next
 constexpr float kBarHeight = 260;
-// A count badge stands this far above its button's top edge.
-constexpr float kBadgeOverhang = 24;
 
 engine::Image& MakeImage(engine::RectTransform& rect, const char* sprite) {
     auto& image = rect.GetObject().AddComponent<engine::Image>();
@@ -116,7 +114,6 @@ BannerRoom& BuildBannerRoom(engine::Transform& hud, PropBtnList& bar, engine::Re
     room.boosterBar = static_cast<engine::RectTransform*>(&bar.GetTransform());
     room.tray = &tray;
     room.barInset = (kBarHeight - kButtonSize) * 0.5f;
-    room.barContent = kButtonSize + kBadgeOverhang;
     return room;
 }
 

@@ -16,7 +16,7 @@ void BannerRoom::OnCreate() {
 void BannerRoom::Leave(bool room) {
     room_ = room;
     if (!boosterBar || !tray) return;
-    float barShift = 0, trayShift = 0;
+    float shift = 0;
     if (room) {
         // The banner's top edge, in this canvas's units from the screen's bottom.
         const engine::Canvas* canvas = GetObject().GetComponentInParent<engine::Canvas>();
@@ -24,14 +24,11 @@ void BannerRoom::Leave(bool room) {
         const engine::Rect banner =
             engine::AdViewScreenRect(engine::AdFormat::Banner, engine::AdViewPosition::BottomCenter);
         const float bannerTop = banner.YMax() / scale;
-        barShift = std::max(0.0f, bannerTop + gap - (barOrigin_.y + barInset));
-        const float barTop = barOrigin_.y + barShift + barInset + barContent;
-        const float trayBottom = trayOrigin_.y - tray->SizeDelta().y * tray->Pivot().y;
-        trayShift = std::max(0.0f, barTop + gap - trayBottom);
+        shift = std::max(0.0f, bannerTop + gap - (barOrigin_.y + barInset));
     }
-    boosterBar->SetAnchoredPosition({barOrigin_.x, barOrigin_.y + barShift});
-    tray->SetAnchoredPosition({trayOrigin_.x, trayOrigin_.y + trayShift});
-    if (plane) plane->RaiseBottom(trayShift);
+    boosterBar->SetAnchoredPosition({barOrigin_.x, barOrigin_.y + shift});
+    tray->SetAnchoredPosition({trayOrigin_.x, trayOrigin_.y + shift});
+    if (plane) plane->RaiseBottom(shift);
 }
 
 }  // namespace game

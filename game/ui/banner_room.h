@@ -9,9 +9,10 @@
 namespace game {
 
 // Keeps the banner off the level screen's booster bar and tray: while a
-// level has the banner, both stand higher, clear of the strip the banner
-// takes at the bottom of the safe area, and the board's frame gives up as
-// much at its bottom as the tray rose (the bottom wall follows). Decided at
+// level has the banner, both stand higher by the same amount, the bar's
+// buttons clear of the strip the banner takes at the bottom of the safe
+// area, and the board's frame gives up as much at its bottom (the bottom
+// wall follows), so the screen keeps its spacing above the banner. Decided at
 // each level start, with the tray and the board empty, and held for the
 // whole level (a popup that hides the banner for a while leaves the layout
 // as it is).
@@ -20,10 +21,8 @@ public:
     engine::Ref<engine::RectTransform> boosterBar;
     engine::Ref<engine::RectTransform> tray;
     engine::Ref<GamePlane> plane;
-    // Canvas units from the bar's bottom edge up to its buttons, and from
-    // the buttons' lower edge up to the tops of their count badges.
+    // Canvas units from the bar's bottom edge up to its buttons.
     float barInset = 0;
-    float barContent = 0;
     float gap = 10;
 
     void OnCreate() override;
