@@ -55,9 +55,15 @@ void GamePlayUI::RefreshUI() {
     if (currentBtnList) currentBtnList->RefreshProp();
     DisHelpHandAnima();
     if (head) head->SetActive(true);
-    // Room for the banner before the tray takes its place under bufferUI.
-    if (bannerRoom) bannerRoom->Leave(AdManager::ShouldShowBannerAd());
+    // The banner at every level start that allows it, from home or from the
+    // last level, and room for it before the tray takes its place under bufferUI.
+    const bool banner = AdManager::ShouldShowBannerAd();
+    if (bannerRoom) bannerRoom->Leave(banner);
     if (manager.maxLevelID > 1 && level.targets != 1) SetWall();
+    if (banner)
+        BannerAd::Instance().ShowAd();
+    else
+        BannerAd::Instance().HiddenAd();
 }
 
 void GamePlayUI::ProgressStar(std::int32_t starNum) {
@@ -65,9 +71,9 @@ void GamePlayUI::ProgressStar(std::int32_t starNum) {
     if (starText) starText->text = std::to_string(starCount);
 }
 
+// The banner comes with the level start (RefreshUI), which Play has just run.
 void GamePlayUI::Play() {
     if (GamePlay::Instance().bufferObj) GamePlay::Instance().bufferObj->SetActive(true);
-    if (AdManager::ShouldShowBannerAd()) BannerAd::Instance().ShowAd();
 }
 
 void GamePlayUI::Close() {

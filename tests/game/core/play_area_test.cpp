@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/safe_area.h"
 #include "game/core/game_plane.h"
+#include "game/data/global_config.h"
 #include "tests/game/scene/game_fixture.h"
 
 namespace game::testing {
@@ -101,6 +102,7 @@ TEST_F(PlayAreaTest, ALevelStartedBeforeTheFirstFrameStillFitsTheWallsToTheFrame
     engine::Vec2 size = Plane().originSize;
     world.reset();
     world = std::make_unique<HeadlessGame>();  // no frame yet
+    GlobalConfig::GetGameConfig().show_banner_ad = false;  // the frame whole, with no room left for a banner
     Manager().GameStart();
     Frames(1);
     GamePlane& plane = Plane();
@@ -131,6 +133,7 @@ TEST_F(PlayAreaTest, RefreshingTheTopLowersTheTopWallAndTheLevelStartPutsItBack)
     plane.RefreshTop(200);
     EXPECT_LT(plane.topWall->GetTransform().Position().z, top - 0.1f);
     ExpectWallUnder(*plane.topWall, *plane.borderHelpT);
+    GlobalConfig::GetGameConfig().show_banner_ad = false;  // the frame whole, with no room left for a banner
     StartLevel();
     EXPECT_EQ(plane.border->Rect().height, plane.originSize.y);
     EXPECT_NEAR(plane.topWall->GetTransform().Position().z, top, 1e-4f);
