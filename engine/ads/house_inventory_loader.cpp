@@ -12,14 +12,12 @@ namespace {
 // Larger pictures are not drawn: they would only cost memory.
 constexpr int kMostPicturePixelsAcross = 2048;
 
-std::shared_ptr<Sprite> PictureFrom(const DecodedImage& image, const std::string& name) {
-    auto texture = std::make_shared<Texture>(image.width, image.height);
-    texture->MutablePixels() = image.rgba;
+std::shared_ptr<Sprite> PictureFrom(std::shared_ptr<Texture> texture, const std::string& name) {
     texture->name = name;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
+    sprite->rect = Rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     sprite->texture = std::move(texture);
-    sprite->rect = Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
     return sprite;
 }
 
@@ -134,13 +132,13 @@ bool HouseInventoryLoader::PicturesArrived() {
             return true;
         }
         HouseAd& ad = inventory_.ads[fetch.ad];
-        std::optional<DecodedImage> image = DecodeImage(response.body);
-        if (!image || image->width > kMostPicturePixelsAcross || image->height > kMostPicturePixelsAcross) {
+        std::shared_ptr<Texture> image = DecodeImage(response.body, kMostPicturePixelsAcross);
+        if (!image) {
             Log::Warning("house ads: the picture " + fetch.url + " of ad \"" + ad.id + "\" does not decode; ad left out");
             dropped[fetch.ad] = true;
             continue;
         }
-        ad.picture = PictureFrom(*image, ad.id);
+        ad.picture = PictureFrom(std::move(image), ad.id);
     }
     pictures_.clear();
     std::size_t i = 0;

@@ -37,9 +37,9 @@ bool WritePng(const std::filesystem::path& path, const PixelImage& image, std::s
 std::optional<PixelImage> ReadPng(const std::filesystem::path& path) {
     std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) return std::nullopt;
-    std::optional<DecodedImage> decoded = DecodeImage(*bytes);
+    std::shared_ptr<Texture> decoded = DecodeImage(*bytes);
     if (!decoded) return std::nullopt;
-    return PixelImage{decoded->width, decoded->height, std::move(decoded->rgba)};
+    return PixelImage{decoded->Width(), decoded->Height(), decoded->Pixels()};
 }
 
 }  // namespace engine

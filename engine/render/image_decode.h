@@ -1,21 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include <memory>
 #include <string_view>
-#include <vector>
+
+#include "engine/render/texture.h"
 
 namespace engine {
 
-// An image file's pixels as RGBA8, first row at the top.
-struct DecodedImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-// PNG, JPEG, BMP, GIF (first frame) and the like from their bytes; nothing
-// when they are not an image this can read.
-std::optional<DecodedImage> DecodeImage(std::string_view bytes);
+// PNG, JPEG, BMP, GIF (first frame) and the like from their bytes, as an
+// RGBA texture; nothing when they are not an image this can read, or one
+// wider or taller than mostPixelsAcross (told by its header, before any
+// pixel memory is taken).
+std::shared_ptr<Texture> DecodeImage(std::string_view bytes, int mostPixelsAcross = 8192);
 
 }  // namespace engine

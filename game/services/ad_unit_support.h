@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/ads/ad_mediation.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 
 namespace game {
 
@@ -16,8 +18,22 @@ std::function<void(Args...)> AdCallback(Unit& unit, void (Unit::*method)(Args...
     };
 }
 
+inline engine::AdMediation& AdSdk() { return engine::AdMediation::Current(); }
+
 // Seconds of game time before the next load after `retryAttempt` failures
 // in a row: 2, 4, 8, 16, 32, then 64 for every further one.
 inline double AdRetryDelaySeconds(int retryAttempt) { return static_cast<double>(1 << std::min(6, retryAttempt)); }
+
+// After a failed load: one more failure in a row, and the unit's load again
+// after the back-off, a delayed call on the unit in game time (it waits
+// while the game's time stands still).
+template <class Unit>
+void RetryLoad(Unit& unit, void (Unit::*load)()) {
+    ++unit.retryAttempt;
+    engine::Ref<Unit> self = &unit;
+    engine::InvokeAfter(unit, AdRetryDelaySeconds(unit.retryAttempt), [self, load] {
+        if (self) (self.Get()->*load)();
+    });
+}
 
 }  // namespace game

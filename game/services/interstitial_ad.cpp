@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/ads/ad_mediation.h"
-#include "engine/scene/routine.h"
 #include "engine/time/time_state.h"
 #include "game/services/ad_manager.h"
 #include "game/services/ad_unit_support.h"
@@ -15,30 +13,28 @@ namespace {
 
 constexpr engine::AdFormat kFormat = engine::AdFormat::Interstitial;
 
-engine::AdMediation& Sdk() { return engine::AdMediation::Current(); }
-
 }  // namespace
 
 void InterstitialAd::Init() {
     Log("inter_ad_init");
-    Sdk().SetCallbacks(kFormat, {AdCallback(*this, &InterstitialAd::OnInterstitialLoadedEvent),
-                                 AdCallback(*this, &InterstitialAd::OnInterstitialLoadFailedEvent),
-                                 AdCallback(*this, &InterstitialAd::OnInterstitialDisplayedEvent),
-                                 AdCallback(*this, &InterstitialAd::OnInterstitialAdFailedToDisplayEvent),
-                                 AdCallback(*this, &InterstitialAd::OnInterstitialClickedEvent),
-                                 AdCallback(*this, &InterstitialAd::OnInterstitialHiddenEvent),
-                                 {}});
+    AdSdk().SetCallbacks(kFormat, {AdCallback(*this, &InterstitialAd::OnInterstitialLoadedEvent),
+                                   AdCallback(*this, &InterstitialAd::OnInterstitialLoadFailedEvent),
+                                   AdCallback(*this, &InterstitialAd::OnInterstitialDisplayedEvent),
+                                   AdCallback(*this, &InterstitialAd::OnInterstitialAdFailedToDisplayEvent),
+                                   AdCallback(*this, &InterstitialAd::OnInterstitialClickedEvent),
+                                   AdCallback(*this, &InterstitialAd::OnInterstitialHiddenEvent),
+                                   {}});
     LoadInterstitial();
 }
 
 void InterstitialAd::LoadInterstitial() {
     Log("inter_ad_load");
-    Sdk().Load(kFormat, GameConfigKey::kInterstitialAdUnitId());
+    AdSdk().Load(kFormat, GameConfigKey::kInterstitialAdUnitId());
 }
 
 void InterstitialAd::ShowAd() {
     const std::string unit = GameConfigKey::kInterstitialAdUnitId();
-    if (engine::AdMediation::HasCurrent() && Sdk().IsReady(kFormat, unit)) Sdk().Show(kFormat, unit);
+    if (engine::AdMediation::HasCurrent() && AdSdk().IsReady(kFormat, unit)) AdSdk().Show(kFormat, unit);
 }
 
 void InterstitialAd::OnInterstitialLoadedEvent(const std::string& /*adUnitId*/) {
@@ -48,11 +44,7 @@ void InterstitialAd::OnInterstitialLoadedEvent(const std::string& /*adUnitId*/) 
 
 void InterstitialAd::OnInterstitialLoadFailedEvent(const std::string& /*adUnitId*/, int errorCode) {
     Log("inter_ad_load_fail", errorCode);
-    ++retryAttempt;
-    engine::Ref<InterstitialAd> self = this;
-    engine::InvokeAfter(*this, AdRetryDelaySeconds(retryAttempt), [self] {
-        if (self) self->LoadInterstitial();
-    });
+    RetryLoad(*this, &InterstitialAd::LoadInterstitial);
 }
 
 void InterstitialAd::OnInterstitialDisplayedEvent(const std::string& /*adUnitId*/) {

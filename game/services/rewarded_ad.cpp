@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/ads/ad_mediation.h"
-#include "engine/scene/routine.h"
 #include "engine/store/settings_store.h"
 #include "game/core/game_manager.h"
 #include "game/services/ad_unit_support.h"
@@ -18,29 +16,27 @@ namespace {
 
 constexpr engine::AdFormat kFormat = engine::AdFormat::Rewarded;
 
-engine::AdMediation& Sdk() { return engine::AdMediation::Current(); }
-
 }  // namespace
 
 void RewardedAd::Init() {
     Log("rewarded_ad_init");
-    Sdk().SetCallbacks(kFormat, {AdCallback(*this, &RewardedAd::OnRewardedAdLoadedEvent),
-                                 AdCallback(*this, &RewardedAd::OnRewardedAdLoadFailedEvent),
-                                 AdCallback(*this, &RewardedAd::OnRewardedAdDisplayedEvent),
-                                 AdCallback(*this, &RewardedAd::OnRewardedAdFailedToDisplayEvent),
-                                 AdCallback(*this, &RewardedAd::OnRewardedAdClickedEvent),
-                                 AdCallback(*this, &RewardedAd::OnRewardedAdHiddenEvent),
-                                 AdCallback(*this, &RewardedAd::OnRewardedAdReceivedRewardEvent)});
+    AdSdk().SetCallbacks(kFormat, {AdCallback(*this, &RewardedAd::OnRewardedAdLoadedEvent),
+                                   AdCallback(*this, &RewardedAd::OnRewardedAdLoadFailedEvent),
+                                   AdCallback(*this, &RewardedAd::OnRewardedAdDisplayedEvent),
+                                   AdCallback(*this, &RewardedAd::OnRewardedAdFailedToDisplayEvent),
+                                   AdCallback(*this, &RewardedAd::OnRewardedAdClickedEvent),
+                                   AdCallback(*this, &RewardedAd::OnRewardedAdHiddenEvent),
+                                   AdCallback(*this, &RewardedAd::OnRewardedAdReceivedRewardEvent)});
     LoadRewardedAd();
 }
 
 void RewardedAd::LoadRewardedAd() {
     Log("rewarded_ad_load");
-    Sdk().Load(kFormat, GameConfigKey::kRewardedAdUnitId());
+    AdSdk().Load(kFormat, GameConfigKey::kRewardedAdUnitId());
 }
 
 bool RewardedAd::IsReady() const {
-    return engine::AdMediation::HasCurrent() && Sdk().IsReady(kFormat, GameConfigKey::kRewardedAdUnitId());
+    return engine::AdMediation::HasCurrent() && AdSdk().IsReady(kFormat, GameConfigKey::kRewardedAdUnitId());
 }
 
 void RewardedAd::ShowAd(OnRewarded completion, RewardedAdReward _reward) {
@@ -50,7 +46,7 @@ void RewardedAd::ShowAd(OnRewarded completion, RewardedAdReward _reward) {
     }
     reward = _reward;
     onAdRewarded = std::move(completion);
-    Sdk().Show(kFormat, GameConfigKey::kRewardedAdUnitId());
+    AdSdk().Show(kFormat, GameConfigKey::kRewardedAdUnitId());
 }
 
 void RewardedAd::OnRewardedAdLoadedEvent(const std::string& /*adUnitId*/) {
@@ -61,11 +57,7 @@ void RewardedAd::OnRewardedAdLoadedEvent(const std::string& /*adUnitId*/) {
 void RewardedAd::OnRewardedAdLoadFailedEvent(const std::string& adUnitId, int errorCode) {
     Log("rewarded_ad_load_fail", errorCode);
     ExDebug::Debug("Rewarded ad failed to load: " + adUnitId + " code " + std::to_string(errorCode), Tags::Null);
-    ++retryAttempt;
-    engine::Ref<RewardedAd> self = this;
-    engine::InvokeAfter(*this, AdRetryDelaySeconds(retryAttempt), [self] {
-        if (self) self->LoadRewardedAd();
-    });
+    RetryLoad(*this, &RewardedAd::LoadRewardedAd);
 }
 
 void RewardedAd::OnRewardedAdDisplayedEvent(const std::string& /*adUnitId*/) { Log("rewarded_ad_show"); }

@@ -35,6 +35,14 @@ const std::string kPng = std::string(
     "c\xf8\xcf\xc0\0\0\x03\x01\x01\0\x18\xdd\x8d\xb0\0\0\0\0IEND\xae" "B`\x82",
     69);
 
+// The head of a PNG as large as that: what decoding would take is read from it.
+std::string PngHeadOf(std::uint32_t width, std::uint32_t height) {
+    std::string head = kPng.substr(0, 16);
+    for (std::uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) head.push_back(static_cast<char>((v >> shift) & 0xff));
+    return head + kPng.substr(24);
+}
+
 nlohmann::json Ad(const std::string& id, std::vector<std::string> formats = {"interstitial", "rewarded", "banner"}) {
     return {{"id", id}, {"formats", formats}, {"title", "Title " + id}, {"text", "Text"}, {"promotes", id}};
 }
@@ -125,6 +133,14 @@ protected:
         frames->RunSeconds(0.6);
         ASSERT_TRUE(Ads().IsReady(format, unit)) << testing::PrintToString(events);
     }
+    // Loads the unit, shows its ad; where the events of the show begin.
+    std::size_t Show(AdFormat format) {
+        Loaded(format);
+        const std::size_t before = events.size();
+        Ads().Show(format, "u");
+        frames->RunFrames(1);
+        return before;
+    }
     SceneObject* View(const std::string& path) {
         SceneObject* found = world->runtime.GetScene().Find(std::string(Names::kCanvas) + "/" + path);
         return found && found->ActiveInHierarchy() ? found : nullptr;
@@ -207,10 +223,7 @@ TEST_F(HouseNetworkTest, AnInterstitialClosesByItsButtonOrBackOnlyOnceFiveSecond
     for (bool byBack : {false, true}) {
         SCOPED_TRACE(byBack ? "back" : "button");
         if (!Ads().HasNetwork()) Start(Options());
-        Loaded(AdFormat::Interstitial);
-        const std::size_t before = events.size();
-        Ads().Show(AdFormat::Interstitial, "u");
-        frames->RunFrames(1);
+        const std::size_t before = Show(AdFormat::Interstitial);
         EXPECT_EQ(Since(before), std::vector<std::string>{"interstitial displayed"});
         ASSERT_TRUE(View(Names::kInterstitial));
         Seconds(4.8);
@@ -237,10 +250,7 @@ TEST_F(HouseNetworkTest, AnInterstitialClosesByItsButtonOrBackOnlyOnceFiveSecond
 
 TEST_F(HouseNetworkTest, ARewardedVideoPaysAtTheEndOfItsFifteenSecondsThenCloses) {
     Start(Options());
-    Loaded(AdFormat::Rewarded);
-    const std::size_t before = events.size();
-    Ads().Show(AdFormat::Rewarded, "u");
-    frames->RunFrames(1);
+    const std::size_t before = Show(AdFormat::Rewarded);
     SceneObject* countdown = View(Path(Names::kRewarded, Names::kCountdown));
     ASSERT_TRUE(countdown);
     EXPECT_EQ(countdown->GetComponentInChildren<Text>()->text, "Reward in 15 s");
@@ -254,9 +264,7 @@ TEST_F(HouseNetworkTest, ARewardedVideoPaysAtTheEndOfItsFifteenSecondsThenCloses
 
 TEST_F(HouseNetworkTest, ClosingAVideoEarlyAsksFirstHoldsTheCountdownAndPaysNothing) {
     Start(Options());
-    Loaded(AdFormat::Rewarded);
-    const std::size_t before = events.size();
-    Ads().Show(AdFormat::Rewarded, "u");
+    const std::size_t before = Show(AdFormat::Rewarded);
     Seconds(5);
     Tap(*View(Path(Names::kRewarded, Names::kClose)));
     ASSERT_TRUE(View(std::string(Names::kRewarded) + "/" + Names::kConfirm));
@@ -412,16 +420,20 @@ TEST_F(HouseInventoryFromServer, NoServerMeansTheBuiltInInventoryWithAWarning) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot reach")) << log.Dump();
 }
 
-TEST_F(HouseInventoryFromServer, AnAdWhosePictureDoesNotDecodeIsLeftOut) {
-    nlohmann::json broken = Ad("broken", {"interstitial"}), fine = Ad("fine", {"interstitial"});
+TEST_F(HouseInventoryFromServer, AnAdWhosePictureDoesNotDecodeOrIsHugeIsLeftOut) {
+    nlohmann::json broken = Ad("broken", {"interstitial"}), huge = Ad("huge", {"interstitial"}),
+                   fine = Ad("fine", {"interstitial"});
     broken["image"] = "/ads/images/broken.png";
+    huge["image"] = "/ads/images/huge.png";
     fine["image"] = "/ads/images/fine.png";
-    server.On("/ads/inventory", ScriptedHttpServer::Reply(200, Inventory({broken, fine}, "server")));
+    server.On("/ads/inventory", ScriptedHttpServer::Reply(200, Inventory({broken, huge, fine}, "server")));
     server.On("/ads/images/broken.png", ScriptedHttpServer::Reply(200, "not a picture"));
+    server.On("/ads/images/huge.png", ScriptedHttpServer::Reply(200, PngHeadOf(40000, 40000)));
     server.On("/ads/images/fine.png", ScriptedHttpServer::Reply(200, kPng));
     LogCapture log;
     Start(ServerOptions());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken.png of ad \"broken\" does not decode")) << log.Dump();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "huge.png of ad \"huge\" does not decode")) << log.Dump();
     EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Dump();
     for (int i = 0; i < 2; ++i) {  // every fill is the one ad left
         EXPECT_EQ(FilledFrom(), "server");
