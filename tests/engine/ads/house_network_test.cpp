@@ -123,7 +123,6 @@ protected:
                                       [this, f](const std::string&, const AdReward&) { events.push_back(f + " reward"); }});
         }
         Ads().SetSdkInitializedCallback([this] { initialized = true; });
-        Ads().SetSdkKey("k");
         Ads().InitializeSdk();
         ASSERT_TRUE(frames->RunUntil([this] { return initialized; }, 600));
     }
@@ -157,7 +156,11 @@ protected:
 std::string Path(const char* view, const char* part) { return std::string(view) + "/Content/" + part; }
 
 TEST_F(HouseNetworkTest, LoadsAnswerAfterTheLatencyFromTheBuiltInInventoryAndNameItsNetwork) {
+    LogCapture log;
+    Ads().SetSdkKey("Zq8-secret-sdk-key");
     Start(Options(Inventory({Ad("a"), Ad("partner", {"rewarded"})}, "built-in")));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "SDK key set")) << log.Dump();
+    EXPECT_EQ(log.Dump().find("Zq8"), std::string::npos) << "the key is a secret";
     EXPECT_EQ(Ads().NetworkName("u"), "");  // no ad yet
     Ads().Load(AdFormat::Interstitial, "u");
     Seconds(0.4);
