@@ -34,6 +34,7 @@ void GameManager::OnCreate() {
     if (gameUI) gameGroup = gameUI->GetComponent<engine::CanvasGroup>();
     LanguageFonts::english = englishFont;
     LanguageFonts::japanese = japaneseFont;
+    UseChosenLanguage();
     chessIndexMap.clear();
     for (std::size_t i = 0; i < chessModels.size(); ++i)
         chessIndexMap.emplace(chessModels[i]->Name(), static_cast<std::int32_t>(i));
