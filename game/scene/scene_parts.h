@@ -77,6 +77,10 @@ struct PopupCanvas {
 };
 PopupCanvas BuildPopupCanvas(engine::Scene& scene);
 
+// The templates screens load by name for flying rewards: the coin and the
+// four icons, and the floating amount.
+void BuildFlyingRewardTemplates(engine::Scene& scene);
+
 // The audio manager and the music.
 engine::SceneObject& BuildAudio(engine::Scene& scene);
 

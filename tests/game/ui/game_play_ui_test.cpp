@@ -74,9 +74,10 @@ TEST_F(GamePlayUITest, HardLevelColoursComeAndGoWithTheLevelPlayedByTaps) {
                   restyle.text->GetObject().GetComponent<engine::Outline>()->effectColor,
                   restyle.hardTitleGo->ActiveSelf()};
         EXPECT_EQ(Hud().levelText->GetObject().GetComponents<engine::Shadow>().size(), 1u);
+        const engine::Color hardOutLineColor = restyle.hardOutLineColor;  // read while the popup exists
         TapWidget(pause->GetComponent<LevelPause>()->homeButton->GetObject());
         Seconds(0.5);
-        return std::pair{look, restyle.hardOutLineColor};
+        return std::pair{look, hardOutLineColor};
     };
     auto [hardLook, hardOutline] = tapPlayAndLook();
     EXPECT_EQ(hardLook.title, "  <color=#F55443>HARD LEVEL</color>");
