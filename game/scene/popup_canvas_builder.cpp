@@ -50,6 +50,9 @@ PopupCanvas BuildPopupCanvas(engine::Scene& scene) {
     popups.popUpManager->buyProp = &BuildBuyPropPopup(scene);
     BuildLevelResultPopups(scene, *popups.popUpManager);
     BuildLaterPopups(scene, *popups.popUpManager);
+    BuildSettingsPopups(scene, *popups.popUpManager);
+    popups.popUpManager->shop = &BuildShopPopup(scene);
+    popups.popUpManager->piggy_Anim = &BuildPiggyPopup(scene);
     BuildChestPopups(scene, *popups.popUpManager);
     BuildMedalPopups(scene, *popups.popUpManager);
     BuildNextLevelPopups(scene, *popups.popUpManager);

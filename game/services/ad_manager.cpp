@@ -10,8 +10,13 @@ void BaseAdManager::MarkLastAdTime() { StandInCalls::Record("BaseAdManager.MarkL
 
 void InterstitialAd::ShowAd() { StandInCalls::Record("InterstitialAd.ShowAd"); }
 
-void RewardedAd::ShowAd(std::function<void()> /*completion*/, RewardedAdReward reason) {
+void RewardedAd::ShowAd(std::function<void()> completion, RewardedAdReward reason) {
     StandInCalls::Record("RewardedAd.ShowAd " + std::to_string(static_cast<int>(reason)));
+    if (readyVideos > 0) {
+        --readyVideos;
+        if (completion) completion();
+        return;
+    }
     if (PopUpManager* popups = GameManager::Instance().popUpManager.Get()) popups->ShowToast("Loading ads...");
 }
 

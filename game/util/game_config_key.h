@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -21,6 +22,14 @@ struct GameConfigKey {
     // Coins the piggy bank gains per won level, and what it holds at most.
     static constexpr int PiggyBankEachLevel = 50;
     static constexpr int PiggyBankMaxCoins = 600;
+
+    // Settings of the deployment, kept here until the deployment settings
+    // file carries them: the mailbox the feedback mail goes to, the store's
+    // app-details page (the application id follows its "details?id=") and
+    // that id.
+    static std::string kSupportMail() { return "support@pairmatch.example"; }
+    static std::string kStoreDetailsURL() { return "https://store.pairmatch.example/apps/details?id="; }
+    static std::string kAppBundleId() { return "com.pairmatch.game"; }
 };
 
 }  // namespace game
