@@ -43,9 +43,15 @@ engine::Button& IconButton(engine::Scene& scene, const char* name, engine::Trans
                            float size, engine::Vec2 at, const char* caption) {
     engine::Image& icon = MakePicture(scene, name, parent, sprite, {size, size}, at);
     icon.raycastTarget = true;
-    if (*caption)
-        Localized(MakeHomeLabel(scene, "Caption", icon.GetTransform(), 44, {0, -size * 0.5f - 26}, {260, 70}, ""),
-                  caption);
+    if (*caption) {
+        engine::Text& text =
+            MakeHomeLabel(scene, "Caption", icon.GetTransform(), 44, {0, -size * 0.5f - 26}, {260, 70}, "");
+        text.horizontalOverflow = engine::HorizontalWrapMode::Overflow;  // shrunk to fit in longer languages
+        text.resizeTextForBestFit = true;
+        text.resizeTextMinSize = 28;
+        text.resizeTextMaxSize = 44;
+        Localized(text, caption);
+    }
     return icon.GetObject().AddComponent<engine::Button>();
 }
 

@@ -25,6 +25,7 @@ engine::Text& RowLabel(engine::Scene& scene, engine::Transform& panel, float y, 
     engine::Text& label = Localized(MakeText(scene, "Label", panel, 56, {-40, y}, palette::kTextDark), term);
     label.GetRectTransform()->SetSizeDelta({360, 90});
     label.alignment = engine::TextAnchor::MiddleLeft;
+    label.horizontalOverflow = engine::HorizontalWrapMode::Overflow;  // one line, shrunk to fit
     label.resizeTextForBestFit = true;
     label.resizeTextMinSize = 32;
     label.resizeTextMaxSize = 56;
@@ -75,6 +76,7 @@ void AddLanguageRow(engine::Scene& scene, engine::Transform& panel, float y, Set
     engine::Text& name = Localized(MakeText(scene, "Name", row, 56, {60, 0}, palette::kTextDark), "English");
     name.GetRectTransform()->SetSizeDelta({320, 90});
     name.fontStyle = engine::Text::FontStyle::Bold;
+    name.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     name.resizeTextForBestFit = true;
     name.resizeTextMinSize = 32;
     name.resizeTextMaxSize = 56;
@@ -96,6 +98,9 @@ engine::SceneObject& BuildSettings(engine::Scene& scene) {
     engine::Button& mail =
         MakeButton(scene, "EmailUs", panel, {600, 150}, {0, -430}, palette::kSecondaryButton, "Contact us");
     MakePicture(scene, "Mail", mail.GetTransform(), "mail", {100, 100}, {-230, 4});
+    auto& label = static_cast<engine::RectTransform&>(*mail.GetTransform().Find("Label"));
+    label.SetSizeDelta({400, 150});  // beside the envelope
+    label.SetAnchoredPosition({50, 0});
     popup.emailUsButton = &mail;
     return *frame.root;
 }

@@ -12,10 +12,10 @@ namespace {
 
 namespace palette = art::palette;
 
-constexpr engine::Vec2 kPanel{880, 1120};
+constexpr engine::Vec2 kPanel{880, 960};
 constexpr engine::Vec2 kEntry{780, 250};
-constexpr engine::Vec2 kEntryButton{270, 140};
-constexpr float kEntryButtonX = 220;
+constexpr engine::Vec2 kEntryButton{240, 140};
+constexpr float kEntryButtonX = 245;
 
 engine::Text& Outlined(engine::Text& text) {
     text.GetObject().AddComponent<engine::Outline>().effectColor = palette::kOutline;
@@ -26,7 +26,7 @@ engine::Text& Outlined(engine::Text& text) {
 // The balance on a dark pill, its coin where the flying coins land.
 void AddBalance(engine::Scene& scene, engine::Transform& panel, ShopPanel& shop) {
     engine::Image& pill =
-        MakeSlicedPicture(scene, "Balance", panel, "button", {340, 96}, {0, 320}, {0.29f, 0.20f, 0.14f, 0.8f});
+        MakeSlicedPicture(scene, "Balance", panel, "button", {340, 96}, {0, 250}, {0.29f, 0.20f, 0.14f, 0.8f});
     engine::Image& coin = MakePicture(scene, "CoinIcon", pill.GetTransform(), "coin", {110, 110}, {-170, 0});
     shop.coinsMoveTarget = &coin.GetTransform();
     engine::Text& count = MakeText(scene, "Coins", pill.GetTransform(), 58, {30, 2}, palette::kTextLight);
@@ -46,14 +46,16 @@ Entry MakeEntry(engine::Scene& scene, engine::Transform& panel, const char* name
     Entry entry;
     engine::Image& card = MakeSlicedPicture(scene, name, panel, "panel", kEntry, {0, y}, {0.98f, 0.90f, 0.76f, 1});
     entry.card = card.GetRectTransform();
-    MakePicture(scene, "Icon", *entry.card, icon, {150, 150}, {-290, 0});
-    engine::Text& title = Localized(MakeText(scene, "Caption", *entry.card, 50, {-40, 45}, palette::kTextDark), caption);
-    title.GetRectTransform()->SetSizeDelta({300, 80});
+    MakePicture(scene, "Icon", *entry.card, icon, {150, 150}, {-285, 0});
+    engine::Text& title = Localized(MakeText(scene, "Caption", *entry.card, 50, {-60, 45}, palette::kTextDark), caption);
+    title.GetRectTransform()->SetSizeDelta({270, 80});
+    title.alignment = engine::TextAnchor::MiddleLeft;
+    title.horizontalOverflow = engine::HorizontalWrapMode::Overflow;  // one line, shrunk to fit
     title.resizeTextForBestFit = true;
     title.resizeTextMinSize = 30;
     title.resizeTextMaxSize = 50;
-    MakePicture(scene, "Coin", *entry.card, "coin", {70, 70}, {-120, -45});
-    engine::Text& pays = MakeText(scene, "Pays", *entry.card, 52, {0, -43}, palette::kAccent);
+    MakePicture(scene, "Coin", *entry.card, "coin", {70, 70}, {-160, -45});
+    engine::Text& pays = MakeText(scene, "Pays", *entry.card, 52, {-30, -43}, palette::kAccent);
     pays.GetRectTransform()->SetSizeDelta({160, 80});
     pays.alignment = engine::TextAnchor::MiddleLeft;
     pays.text = "+" + std::to_string(coins);
@@ -67,12 +69,17 @@ engine::Text& ButtonLine(engine::Scene& scene, engine::Transform& button, const 
                          engine::Vec2 box) {
     engine::Text& text = MakeText(scene, name, button, size, at, palette::kTextLight);
     text.GetRectTransform()->SetSizeDelta(box);
+    // Longer words in other languages shrink to fit on one line.
+    text.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = 28;
+    text.resizeTextMaxSize = size;
     return Outlined(text);
 }
 
 // The gift: a light blinks round it.
 void AddGift(engine::Scene& scene, engine::Transform& panel, ShopPanel& shop) {
-    Entry gift = MakeEntry(scene, panel, "FreeGift", 80, "gift", "Free gift", ShopPanelModel::kGiftCoins,
+    Entry gift = MakeEntry(scene, panel, "FreeGift", 20, "gift", "Free gift", ShopPanelModel::kGiftCoins,
                            CanBuyItem::GetFreeCoins, palette::kPrimaryButton);
     engine::Transform& icon = *gift.card->Find("Icon");
     auto& light = icon.GetObject().AddComponent<SpinLight>();
@@ -83,23 +90,24 @@ void AddGift(engine::Scene& scene, engine::Transform& panel, ShopPanel& shop) {
     for (engine::Image* rays : {light.open.Get(), light.close.Get()}) rays->GetTransform().SetAsFirstSibling();
     shop.FreeCoinButton = gift.button;
     shop.freeCoinButtonText =
-        &Localized(ButtonLine(scene, gift.button->GetTransform(), "Label", 52, {0, 4}, kEntryButton), "GET");
+        &Localized(ButtonLine(scene, gift.button->GetTransform(), "Label", 52, {0, 4}, kEntryButton - engine::Vec2{30, 30}),
+                   "GET");
 }
 
 // The videos: "Watch" with the count left while any is, else the time to midnight.
 void AddVideos(engine::Scene& scene, engine::Transform& panel, ShopPanel& shop) {
-    Entry videos = MakeEntry(scene, panel, "Videos", -200, "video", "Watch a video", ShopPanelModel::kVideoCoins,
+    Entry videos = MakeEntry(scene, panel, "Videos", -260, "video", "Watch a video", ShopPanelModel::kVideoCoins,
                              CanBuyItem::WatchADCoins, palette::kSecondaryButton);
     engine::Transform& button = videos.button->GetTransform();
     shop.ADSCoin = videos.button;
     engine::RectTransform& watch = MakeRect(scene, "Watch", button);
     watch.StretchToParent();
-    Localized(ButtonLine(scene, watch, "Label", 50, {0, 4}, {230, 110}), "Watch");
+    Localized(ButtonLine(scene, watch, "Label", 50, {0, 4}, {210, 110}), "Watch");
     engine::Image& badge = MakePicture(scene, "Left", watch, "circle", {70, 70}, {kEntryButton.x * 0.5f - 6, 58});
     badge.color = palette::kDangerButton;
     shop.adsCanWatchCount = &ButtonLine(scene, badge.GetTransform(), "Count", 38, {0, 2}, {70, 60});
     shop.adsShowGO = &watch.GetObject();
-    shop.timeText = &ButtonLine(scene, button, "Time", 46, {0, 4}, {250, 110});
+    shop.timeText = &ButtonLine(scene, button, "Time", 46, {0, 4}, {230, 110});
     shop.timeText->GetObject().SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/game_user_data.h"
+#include "game/ui/laid_out_position.h"
 #include "game/ui/widget_tweens.h"
 #include "game/util/extension_method.h"
 #include "game/util/prefab_resources.h"
@@ -88,6 +89,7 @@ void AnimMoveTool::CreditOwed() {
 }
 
 engine::SceneObject& AnimMoveTool::NewIcon(const engine::SceneObject& prefab, engine::Transform* born, float x) {
+    LayOut(born ? *born : GetTransform());  // a flight may start before the screen's first frame
     engine::SceneObject& icon = GetScene().Instantiate(prefab, &GetTransform());
     engine::Transform& t = icon.GetTransform();
     if (born) t.SetParent(born, true);
@@ -119,7 +121,7 @@ engine::Routine AnimMoveTool::PlayAnim_Coins(engine::Ref<engine::Transform> targ
             engine::SceneObject& coin = NewIcon(*prefab, born.Get(), static_cast<float>(random_.IntRange(-90, 10)));
             engine::Transform& t = coin.GetTransform();
             engine::Ref<engine::SceneObject> held = &coin;
-            engine::Tweens::Move(t, target ? target->Position() : t.Position(), kCoinFlightSeconds)
+            engine::Tweens::Move(t, target ? LaidOutPosition(*target) : t.Position(), kCoinFlightSeconds)
                 .SetEase(engine::Ease::InBack)
                 .OnComplete([self, held] {
                     if (self) self->AddOneCoin();
@@ -146,7 +148,7 @@ engine::Routine AnimMoveTool::PlayAnim_Treasure(engine::Ref<engine::Transform> t
         engine::Transform& t = icon.GetTransform();
         engine::Ref<engine::SceneObject> held = &icon;
         engine::Sequence flight = engine::Tweens::NewSequence();
-        flight.Append(engine::Tweens::Move(t, target ? target->Position() : t.Position(), kIconFlightSeconds)
+        flight.Append(engine::Tweens::Move(t, target ? LaidOutPosition(*target) : t.Position(), kIconFlightSeconds)
                           .SetEase(engine::Ease::InBack))
             .AppendCallback([held] { DestroyLater(held); });
         if (auto* image = icon.GetComponentInChildren<engine::Image>())

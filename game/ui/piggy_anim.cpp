@@ -5,11 +5,11 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
 #include "game/data/coins_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/common_config.h"
+#include "game/ui/laid_out_position.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/util/extension_method.h"
 #include "game/util/game_config_key.h"
@@ -24,12 +24,6 @@ constexpr float kIntoPigSound = Piggy_Anim::succeedMoveTime - Piggy_Anim::insTim
 constexpr float kPastPigSound = Piggy_Anim::succeedMoveTime - 0.08f;
 constexpr float kTwitchScale = 1.03f;
 constexpr float kTwitchSeconds = 0.08f;
-
-// Where a waypoint is on the screen now, its rectangle laid out first.
-engine::Vec3 WorldOf(engine::Transform& waypoint) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&waypoint)) rect->SyncFromRoot();
-    return waypoint.Position();
-}
 
 void Twitch(engine::Transform* pig) {
     if (!pig) return;
@@ -65,11 +59,11 @@ void Piggy_Anim::Init(int /*Count*/) {
 void Piggy_Anim::CreatePath() {
     std::vector<engine::Vec3> past, into;
     for (const engine::Ref<engine::Transform>& waypoint : waypoints)
-        if (waypoint) past.push_back(WorldOf(*waypoint));
+        if (waypoint) past.push_back(LaidOutPosition(*waypoint));
     defeatPath.DeletePath();
     defeatPath.CreateCurve(past);
     for (std::size_t i = 0; i < waypoints.size() && i < 4; ++i)
-        if (waypoints[i]) into.push_back(WorldOf(*waypoints[i]));
+        if (waypoints[i]) into.push_back(LaidOutPosition(*waypoints[i]));
     succeedPath.DeletePath();
     succeedPath.CreateCurve(into);
 }
