@@ -44,32 +44,43 @@ Shape PlayTriangle() { return Offset(Polygon({{52, 40}, {88, 64}, {52, 88}}), 4)
 
 Shape Chevron() { return Union(Capsule({54, 40}, {78, 64}, 7), Capsule({78, 64}, {54, 88}, 7)); }
 
+// The other sprites here are drawn for these sizes and scaled to fit the
+// sheet: a switch for 160 × 88, the star and the gift for 128.
+constexpr int kBadge = 100;
+constexpr float kSwitchScale = 0.75f;
+
 // A switch: a round-ended track with its knob at one end.
 void PaintToggle(VectorCanvas& c, bool on) {
+    const float k = kSwitchScale;
     const Color track = on ? palette::kPrimaryButton : palette::kGrey;
-    Shape pill = RoundedBox({80, 44}, {74, 38}, 38);
-    c.PaintOutlined(pill, Fill::Vertical(Shade(track, 0.85f), track, 8, 80), Shade(track, 0.55f), kStroke);
-    Shape knob = Circle({on ? 116.0f : 44.0f, 44}, 29);
-    c.PaintOutlined(knob, Fill::Vertical(Color::White(), Color{0.90f, 0.90f, 0.92f}, 16, 72), Shade(track, 0.5f), 3);
+    Shape pill = Scaled(RoundedBox({80, 44}, {74, 38}, 38), k);
+    c.PaintOutlined(pill, Fill::Vertical(Shade(track, 0.85f), track, 8 * k, 80 * k), Shade(track, 0.55f), kStroke * k);
+    Shape knob = Scaled(Circle({on ? 116.0f : 44.0f, 44}, 29), k);
+    c.PaintOutlined(knob, Fill::Vertical(Color::White(), Color{0.90f, 0.90f, 0.92f}, 16 * k, 72 * k),
+                    Shade(track, 0.5f), 3 * k);
 }
 
 void PaintEmptyStar(VectorCanvas& c) {
-    Shape star = Offset(Polygon(StarPoints({64, 68}, 50, 23, 5)), 7);
-    c.PaintOutlined(star, Fill::Vertical(Color{0.88f, 0.86f, 0.82f}, Color{0.74f, 0.71f, 0.66f}, 14, 120),
-                    Color{0.55f, 0.50f, 0.45f}, kStroke);
+    const float k = static_cast<float>(kBadge) / 128;
+    Shape star = Scaled(Offset(Polygon(StarPoints({64, 68}, 50, 23, 5)), 7), k);
+    c.PaintOutlined(star, Fill::Vertical(Color{0.88f, 0.86f, 0.82f}, Color{0.74f, 0.71f, 0.66f}, 14 * k, 120 * k),
+                    Color{0.55f, 0.50f, 0.45f}, kStroke * k);
 }
 
 void PaintGift(VectorCanvas& c) {
+    const float k = static_cast<float>(kBadge) / 128;
     const Color red = palette::kDangerButton, ribbon = palette::kGold;
     const Color stroke = Shade(red, 0.5f);
-    Shape bow = Union(Offset(Polygon({{64, 34}, {36, 16}, {34, 38}}), 4), Offset(Polygon({{64, 34}, {92, 16}, {94, 38}}), 4));
-    c.PaintOutlined(bow, Fill::Solid(ribbon), Shade(palette::kGoldDark, 0.6f), kStroke);
-    Shape box = RoundedBox({64, 84}, {44, 34}, 8);
-    c.PaintOutlined(box, Fill::Vertical(Color{1.0f, 0.52f, 0.48f}, red, 50, 118), stroke, kStroke);
-    Shape lid = RoundedBox({64, 46}, {52, 12}, 6);
-    c.PaintOutlined(lid, Fill::Vertical(Color{1.0f, 0.60f, 0.55f}, red, 34, 58), stroke, kStroke);
-    c.Paint(Intersect(Union(box, lid), RoundedBox({64, 80}, {9, 46}, 2)), ribbon);
-    PaintGloss(c, box, {40, 66}, {22, 10});
+    Shape bow = Scaled(Union(Offset(Polygon({{64, 34}, {36, 16}, {34, 38}}), 4),
+                             Offset(Polygon({{64, 34}, {92, 16}, {94, 38}}), 4)),
+                       k);
+    c.PaintOutlined(bow, Fill::Solid(ribbon), Shade(palette::kGoldDark, 0.6f), kStroke * k);
+    Shape box = Scaled(RoundedBox({64, 84}, {44, 34}, 8), k);
+    c.PaintOutlined(box, Fill::Vertical(Color{1.0f, 0.52f, 0.48f}, red, 50 * k, 118 * k), stroke, kStroke * k);
+    Shape lid = Scaled(RoundedBox({64, 46}, {52, 12}, 6), k);
+    c.PaintOutlined(lid, Fill::Vertical(Color{1.0f, 0.60f, 0.55f}, red, 34 * k, 58 * k), stroke, kStroke * k);
+    c.Paint(Intersect(Union(box, lid), Scaled(RoundedBox({64, 80}, {9, 46}, 2), k)), ribbon);
+    PaintGloss(c, box, Vec2{40, 66} * k, Vec2{22, 10} * k);
 }
 
 }  // namespace
@@ -89,13 +100,13 @@ void AddSettingsArt(std::vector<SpriteArt>& out) {
         {"arrow", {0.55f, 0.78f, 1.0f}, palette::kSecondaryButton, Chevron()},
     };
     for (const auto& badge : badges)
-        out.push_back({badge.name, 128, 128, {}, [badge](VectorCanvas& c) {
+        out.push_back({badge.name, kBadge, kBadge, {}, [badge](VectorCanvas& c) {
                            PaintRoundBadge(c, badge.top, badge.color, badge.symbol);
                        }});
-    out.push_back({"toggle_on", 160, 88, {}, [](VectorCanvas& c) { PaintToggle(c, true); }});
-    out.push_back({"toggle_off", 160, 88, {}, [](VectorCanvas& c) { PaintToggle(c, false); }});
-    out.push_back({"star_empty", 128, 128, {}, PaintEmptyStar});
-    out.push_back({"gift", 128, 128, {}, PaintGift});
+    out.push_back({"toggle_on", 120, 66, {}, [](VectorCanvas& c) { PaintToggle(c, true); }});
+    out.push_back({"toggle_off", 120, 66, {}, [](VectorCanvas& c) { PaintToggle(c, false); }});
+    out.push_back({"star_empty", kBadge, kBadge, {}, PaintEmptyStar});
+    out.push_back({"gift", kBadge, kBadge, {}, PaintGift});
 }
 
 }  // namespace game::art

@@ -55,8 +55,6 @@ void BuildChestPopups(engine::Scene& scene, PopUpManager& popups);
 void BuildMedalPopups(engine::Scene& scene, PopUpManager& popups);
 // The model-unlock progress popup, both next-level screens and the coin-level tip.
 void BuildNextLevelPopups(engine::Scene& scene, PopUpManager& popups);
-// The notice shown before an interstitial ad.
-void BuildLaterPopups(engine::Scene& scene, PopUpManager& popups);
 // The shop with its free coins.
 engine::SceneObject& BuildShopPopup(engine::Scene& scene);
 // The settings popup and the rating prompt.

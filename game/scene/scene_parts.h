@@ -77,6 +77,11 @@ struct PopupCanvas {
 };
 PopupCanvas BuildPopupCanvas(engine::Scene& scene);
 
+// The loading screen over everything at launch (inactive, like every builder's).
+engine::SceneObject& BuildLoadingScreen(engine::Scene& scene);
+// The notice before an interstitial, and the reusable "Loading" indicator.
+void BuildLoadingAdPopup(engine::Scene& scene, PopUpManager& popups);
+void BuildLoadingIndicatorTemplate(engine::Scene& scene);
 // The templates screens load by name for flying rewards: the coin and the
 // four icons, and the floating amount.
 void BuildFlyingRewardTemplates(engine::Scene& scene);

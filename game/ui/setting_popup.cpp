@@ -8,33 +8,16 @@
 #include "engine/platform/url_opener.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
-#include "game/data/game_user_data.h"
+#include "game/services/app_info.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/bind_click.h"
 #include "game/ui/pop_up_manager.h"
-#include "game/util/common_util.h"
 #include "game/util/game_config_key.h"
 #include "game/util/text_language.h"
 
 namespace game {
 
 namespace {
-
-// The app's identity as the mail reports it, until the app identity of the
-// start-up exists: the product name, the version without spaces, and a
-// digest of a device identifier drawn once per run.
-struct MailIdentity {
-    static std::string ProductName() { return "Pair Match 3D"; }
-    static std::string Version() {
-        std::string version = GameUserData::AppVersion();
-        std::erase(version, ' ');
-        return version;
-    }
-    static const std::string& DeviceMd5() {
-        static const std::string digest = CommonUtil::UserMd5(engine::NewDeviceIdentifier());
-        return digest;
-    }
-};
 
 void ShowOneOf(engine::Image* open, engine::Image* close, bool isOpen) {
     if (open) open->SetEnabled(isOpen);
@@ -128,7 +111,7 @@ void SettingPopup::OnLanguageClick(int step) {
 }
 
 void SettingPopup::OnEmailUsClick() {
-    const std::string subject = MyEscapeURL("[" + MailIdentity::ProductName() + "] Feedback");
+    const std::string subject = MyEscapeURL("[" + AppInfo::ProductName() + "] Feedback");
     const std::string body = MyEscapeURL(BodyString());
     engine::OpenUrl("mailto:" + GameConfigKey::kSupportMail() + "?subject=" + subject + "&body=" + body);
 }
@@ -153,8 +136,8 @@ std::string SettingPopup::BodyString() {
     return "\n\n\n\n---------------------\n"
            "Level: " +
            std::to_string(GameManager::Instance().maxLevelID) + "\nSystem: " + engine::OperatingSystemName() +
-           "\nDevice: " + engine::DeviceModel() + "\nDeviceId: " + MailIdentity::DeviceMd5() +
-           "\nVersion: " + MailIdentity::Version() + "\n";
+           "\nDevice: " + engine::DeviceModel() + "\nDeviceId: " + AppInfo::instance().kDeviceMd5 +
+           "\nVersion: " + AppInfo::instance().kAppVersion + "\n";
 }
 
 }  // namespace game

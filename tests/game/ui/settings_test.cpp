@@ -8,7 +8,7 @@
 #include "game/services/audio_manager.h"
 #include "game/ui/setting_popup.h"
 #include "game/ui/take_score.h"
-#include "game/util/game_config_key.h"
+#include "game/util/deployment_settings.h"
 #include "game/util/text_language.h"
 #include "tests/game/services/played_effects_fixture.h"
 
@@ -24,9 +24,13 @@ protected:
             return true;
         });
         engine::Haptics::ClearRequests();
+        DeploymentSettings::Set("support_mail", "help@example.org");
+        DeploymentSettings::Set("store_details_url", "https://store.example.org/apps/details?id=");
+        DeploymentSettings::Set("app_bundle_id", "org.example.pairs");
     }
     void TearDown() override {
         engine::SetUrlHandler({});
+        DeploymentSettings::Clear();
         TakeScore::OnCloseAction = nullptr;
         PlayedEffectsFixture::TearDown();
         engine::Localization::Shared().SetLanguage("English");
@@ -120,7 +124,7 @@ TEST_F(SettingsTest, TheFeedbackMailGoesToSupportWithSpacesEscapedAndTheFactsBel
     TapWidget(popup.emailUsButton->GetObject());
     ASSERT_EQ(opened.size(), 1u);
     const std::string& url = opened[0];
-    const std::string start = "mailto:" + GameConfigKey::kSupportMail() + "?subject=%5BPair%20Match%203D%5D%20Feedback&body=";
+    const std::string start = "mailto:help@example.org?subject=%5BPair%20Match%203D%5D%20Feedback&body=";
     ASSERT_EQ(url.substr(0, start.size()), start);
     EXPECT_EQ(url.find('+'), std::string::npos);
     EXPECT_EQ(url.find(' '), std::string::npos);
@@ -162,10 +166,9 @@ TEST_F(SettingsTest, TheRatingIsSubmittedOnlyOnceChosenAndFiveStarsOpenTheStoreP
         EXPECT_EQ(Events("rate_click_rate star=" + std::to_string(c.star)), 1);
         TapWidget(prompt.submitButton->GetObject());
         EXPECT_EQ(Events("rate_click_submit star=" + std::to_string(c.star)), 1);
-        EXPECT_EQ(opened, c.storePage ? std::vector<std::string>{GameConfigKey::kStoreDetailsURL() +
-                                                                 GameConfigKey::kAppBundleId()}
-                                      : std::vector<std::string>{});
-        EXPECT_NE(GameConfigKey::kStoreDetailsURL().find("details?id="), std::string::npos);
+        EXPECT_EQ(opened, c.storePage
+                              ? std::vector<std::string>{"https://store.example.org/apps/details?id=org.example.pairs"}
+                              : std::vector<std::string>{});
         Seconds(0.4);
         EXPECT_FALSE(OpenPopup("TakeScore"));
         EXPECT_EQ(closed, 1);
