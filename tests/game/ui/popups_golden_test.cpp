@@ -23,46 +23,55 @@ protected:
         settings.SetString(kLanguageKey, GetParam().name);
         settings.SetInt(CoinsManager::LOCALKEY_COINS, 1250);
     }
-    ::testing::AssertionResult Shows(const std::string& golden) { return LooksLike(golden + GetParam().suffix); }
+    // Drawn from the popup as it stands: the first drawn frame lays the
+    // texts out into the glyph atlas, the picture is of the next.
+    ::testing::AssertionResult Shows(const std::string& golden) {
+        Frames(1);
+        return LooksLike(golden + GetParam().suffix);
+    }
 };
 
 // The first opening: the gift due, ten videos.
 TEST_P(PopupsGolden, Shop) {
-    ASSERT_TRUE(LaunchDrawn(7));
-    Seconds(2.5);
-    TapWidget(Home().shopButton->GetObject());
-    Seconds(0.8);
+    ASSERT_TRUE(DrawnFrom([this] {
+        Launch(3);  // no chest ready: the home screen behind is still
+        TapWidget(Home().shopButton->GetObject());
+        Seconds(0.8);
+    }));
     EXPECT_TRUE(Shows("shop_popup"));
 }
 
 // Music off, sound and vibration on.
 TEST_P(PopupsGolden, Settings) {
     settings.SetInt("isMusicEnabled", 0);
-    ASSERT_TRUE(LaunchDrawn(7));
-    Seconds(2.5);
-    TapWidget(Home().settingButton->GetObject());
-    Seconds(0.5);
+    ASSERT_TRUE(DrawnFrom([this] {
+        Launch(3);
+        TapWidget(Home().settingButton->GetObject());
+        Seconds(0.5);
+    }));
     EXPECT_TRUE(Shows("settings_popup"));
 }
 
 // Four stars chosen, the submit button lit.
 TEST_P(PopupsGolden, Rating) {
-    ASSERT_TRUE(LaunchDrawn(7));
-    Seconds(2.5);
-    Popups().OpenTakeScore(false);
-    Seconds(0.6);
-    TapWidget(OpenPopup("TakeScore")->GetComponent<TakeScore>()->starButtons[3]->GetObject());
-    Seconds(0.2);
+    ASSERT_TRUE(DrawnFrom([this] {
+        Launch(3);
+        Popups().OpenTakeScore(false);
+        Seconds(0.6);
+        TapWidget(OpenPopup("TakeScore")->GetComponent<TakeScore>()->starButtons[3]->GetObject());
+        Seconds(0.2);
+    }));
     EXPECT_TRUE(Shows("rating_popup"));
 }
 
 // A bank of 300: coins on their way in, the counter partway up.
 TEST_P(PopupsGolden, PiggyBankMidFlight) {
     settings.SetInt(CoinsManager::LOCALKEY_PIGGYBANK_COINS, 300);
-    ASSERT_TRUE(LaunchDrawn(7));
-    Seconds(2.5);
-    Popups().OpenPiggy_Anim(50);
-    Seconds(1.3);
+    ASSERT_TRUE(DrawnFrom([this] {
+        Launch(3);
+        Popups().OpenPiggy_Anim(50);
+        Seconds(1.3);
+    }));
     EXPECT_TRUE(Shows("piggy_popup_mid_flight"));
 }
 
