@@ -9,6 +9,7 @@
 #include "game/data/coins_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/ui/shop_panel.h"
+#include "game/ui/spin_light.h"
 #include "tests/game/ui/home_fixture.h"
 
 namespace game::testing {
@@ -174,6 +175,26 @@ TEST_F(ShopTest, AVideoThatIsNotReadyGivesNothingAndSaysSo) {
     EXPECT_EQ(FlyingCoinsFrom(shop.ADSCoin->GetTransform()), 0);
     Seconds(0.5);
     EXPECT_EQ(Popups().toastManager->toasts.size(), 1u);
+}
+
+// The light round the gift: one of its two pictures at a time, switched
+// every half second; a state set afresh shows at once.
+TEST_F(ShopTest, TheGiftsLightBlinks) {
+    ShopPanel& shop = OpenShop();
+    SpinLight* light = shop.GetObject().GetComponentInChildren<SpinLight>();
+    ASSERT_TRUE(light && light->open && light->close);
+    const bool lit = light->open->Enabled();
+    EXPECT_NE(light->close->Enabled(), lit);
+    Seconds(0.5);
+    EXPECT_NE(light->open->Enabled(), lit);
+    EXPECT_NE(light->close->Enabled(), light->open->Enabled());
+    light->lightState = SpinLight::LightState::close;
+    light->ShowMedal();
+    EXPECT_FALSE(light->open->Enabled());
+    EXPECT_TRUE(light->close->Enabled());
+    light->ChangeLight();
+    EXPECT_TRUE(light->open->Enabled());
+    EXPECT_FALSE(light->close->Enabled());
 }
 
 TEST_F(ShopTest, StoredMomentsReadBackAndABrokenOneMakesTheGiftDue) {
