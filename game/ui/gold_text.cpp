@@ -11,12 +11,12 @@ void GoldText::OnStart() {
     c = GetComponent<engine::CanvasGroup>();
     engine::Transform& t = GetTransform();
     engine::Vec3 rest = t.LocalPosition();
-    engine::Sequence float_ = engine::Tweens::NewSequence();
-    float_.Append(engine::Tweens::Scale(t, 1.0f, 0.2f))
+    engine::Sequence rise = engine::Tweens::NewSequence();
+    rise.Append(engine::Tweens::Scale(t, 1.0f, 0.2f))
         .Append(engine::Tweens::LocalMove(t, {rest.x, kRise, rest.z}, 1.5f).SetEase(engine::Ease::InSine));
     engine::Ref<engine::SceneObject> self = &GetObject();
     if (c)
-        float_.Insert(1.3f, DoFade(*c, 0, 0.2f)).InsertCallback(1.5f, [self] {
+        rise.Insert(1.3f, DoFade(*c, 0, 0.2f)).InsertCallback(1.5f, [self] {
             if (self) self->GetScene().Destroy(*self);
         });
 }
