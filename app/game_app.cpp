@@ -11,7 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
-#include "game/content/model_report.h"
+#include "game/content/look_alike/model_table_report.h"
 #include "game/util/game_config_key.h"
 
 namespace app {
