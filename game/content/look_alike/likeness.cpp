@@ -11,7 +11,10 @@ double Likeness::NearestColor() const { return *std::min_element(color.begin(), 
 
 bool BreaksTheRule(const Likeness& l) { return l.outline >= kAlikeOutline && l.NearestColor() < kFarColor; }
 
-float OutlineLikeness(const TopView& a, const TopView& b) {
+namespace {
+
+// The best fit of b's turns to a as it lies.
+float BestFit(const TopView& a, const TopView& b) {
     const TopView::Mask& fixed = a.Upright();
     int fixedCount = a.counts.front();
     float best = 0;
@@ -24,6 +27,12 @@ float OutlineLikeness(const TopView& a, const TopView& b) {
     }
     return best;
 }
+
+}  // namespace
+
+// Either way round: the turned masks are resampled, so the two fits differ
+// by a hair, and the pair must not depend on which comes first.
+float OutlineLikeness(const TopView& a, const TopView& b) { return std::max(BestFit(a, b), BestFit(b, a)); }
 
 double ColorDistance(const TopView& a, const TopView& b, Vision v) {
     auto i = static_cast<std::size_t>(v);
