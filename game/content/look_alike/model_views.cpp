@@ -27,6 +27,14 @@ std::vector<ModelView> PickableModelViews() {
     return out;
 }
 
+const ModelView* FindView(const std::vector<ModelView>& views, std::string_view name) {
+    constexpr std::string_view kClone = "(Clone)";
+    if (name.size() >= kClone.size() && name.substr(name.size() - kClone.size()) == kClone) name.remove_suffix(kClone.size());
+    for (const ModelView& v : views)
+        if (v.name == name) return &v;
+    return nullptr;
+}
+
 std::vector<ModelPair> RuleBreakingPairs(const std::vector<ModelView>& views) {
     std::vector<ModelPair> out;
     for (std::size_t a = 0; a < views.size(); ++a)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/content/look_alike/likeness.h"
@@ -19,7 +20,12 @@ struct ModelView {
 TopView ViewOf(const ModelRecipe& recipe);
 
 // Every pickable model: the item table in its order, then the props.
+// Building them takes a few hundred milliseconds: build once, keep them.
 std::vector<ModelView> PickableModelViews();
+
+// The named model's view (a template's name, "(Clone)" or not), or null.
+// How alike two models look: Compare(FindView(v, a)->view, FindView(v, b)->view).
+const ModelView* FindView(const std::vector<ModelView>& views, std::string_view name);
 
 struct ModelPair {
     std::size_t a = 0, b = 0;  // indices into the views, a < b

@@ -64,6 +64,14 @@ TEST(LookAlikeRule, FindsTheAlikePairsInNearColoursAndOnlyThose) {
     }
 }
 
+TEST(LookAlikeRule, ModelsAreFoundByTheirTemplatesName) {
+    std::vector<ModelView> views = {Slab("redL", LetterL(), {0.8f, 0.15f, 0.15f})};
+    ASSERT_NE(FindView(views, "redL"), nullptr);
+    EXPECT_EQ(FindView(views, "redL(Clone)"), FindView(views, "redL"));
+    EXPECT_EQ(FindView(views, "redL(Clone)x"), nullptr);
+    EXPECT_EQ(FindView(views, "blueL"), nullptr);
+}
+
 TEST(LookAlikeRule, TheNearestLookAlikeIsTheClosestOutline) {
     const engine::Color red{0.8f, 0.15f, 0.15f}, blue{0.2f, 0.4f, 0.9f};
     std::vector<ModelView> views = {Slab("redL", LetterL(), red), Slab("blueL", LetterL(), blue, {90, 77, 0}),
