@@ -42,10 +42,10 @@ void MoveAsideForSupport(const std::filesystem::path& path, std::string_view wha
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     if (std::optional<std::filesystem::path> aside = engine::MoveAside(path, engine::SystemClockNow(), {})) {
-        engine::Log::Error("the unreadable " + std::string(what) + " was moved aside to " + aside->string());
+        engine::Log::Error("the damaged " + std::string(what) + " was moved aside to " + aside->string());
         return;
     }
-    engine::Log::Error("the unreadable " + std::string(what) + " " + path.string() + " could not be moved aside");
+    engine::Log::Error("the damaged " + std::string(what) + " " + path.string() + " could not be moved aside");
 }
 
 }  // namespace game

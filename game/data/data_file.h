@@ -26,7 +26,7 @@ inline constexpr std::size_t kMaxDataFileBytes = std::size_t{1} << 20;
 // holds something other than an object.
 DataFile ReadDataFile(const std::filesystem::path& path, std::string_view what);
 
-// Renames an unreadable file aside (its name + ".corrupt-" + UTC time) so
+// Renames a damaged file aside (its name + ".corrupt-" + UTC time) so
 // support can look at it, with an error line saying where it went.
 void MoveAsideForSupport(const std::filesystem::path& path, std::string_view what);
 

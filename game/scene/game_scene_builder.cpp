@@ -7,6 +7,7 @@
 #include "game/props/prop_manager.h"
 #include "game/data/game_user_data.h"
 #include "game/data/level_data_manager.h"
+#include "game/data/level_reward.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_parts.h"
 #include "game/services/button_audio_listener.h"
@@ -109,9 +110,10 @@ GameScene BuildGameScene(engine::Scene& scene) {
         object->SetActive(true);
     ButtonAudioListener::AutoAddButtonAudioListener(scene);
 
-    // The start-up steps the level flow needs: the profile, the clip table
-    // and the level table.
+    // The start-up steps the level flow needs: the profile (and a level
+    // reward the last run left unclaimed), the clip table and the level table.
     GameUserData::instance().Init();
+    LevelReward::CreditLeftOver();
     CommonConfig::Init();
     LevelDataManager::Instance().Init();
 
