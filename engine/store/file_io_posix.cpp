@@ -85,7 +85,9 @@ bool RenameDurably(const fs::path& from, const fs::path& to) {
 
 FileContent ReadFileChecked(const fs::path& path, std::size_t maxBytes) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return Gave(errno == ENOENT ? FileContent::Status::Missing : FileContent::Status::Failed);
+    // A path through something that is not a folder names no file either.
+    if (::stat(path.c_str(), &info) != 0)
+        return Gave(errno == ENOENT || errno == ENOTDIR ? FileContent::Status::Missing : FileContent::Status::Failed);
     if (!S_ISREG(info.st_mode)) return Gave(FileContent::Status::NotAFile);
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return Gave(FileContent::Status::TooLarge);
     // Non-blocking all the same: what was checked may have been swapped for a FIFO since.

@@ -5,6 +5,7 @@
 #include "game/core/camera_texture.h"
 #include "game/props/item_add_light_moving.h"
 #include "game/props/prop_manager.h"
+#include "game/data/game_progress_manager.h"
 #include "game/data/game_user_data.h"
 #include "game/data/level_data_manager.h"
 #include "game/data/level_reward.h"
@@ -109,6 +110,9 @@ GameScene BuildGameScene(engine::Scene& scene) {
                                         home.canvas, popups.canvas, &props, &play.GetObject(), &manager.GetObject()})
         object->SetActive(true);
     ButtonAudioListener::AutoAddButtonAudioListener(scene);
+    // From the start: it makes its folder (or says why it cannot) and saves
+    // an unfinished level at every pause.
+    GameProgressManager::Instance();
 
     // The start-up steps the level flow needs: the profile (and a level
     // reward the last run left unclaimed), the clip table and the level table.

@@ -54,7 +54,7 @@ void GamePlayUI::BreakAnima(engine::Vec3 pos, PropType propType) {
 
 void GamePlayUI::BreakProp() {
     GameTimerManager* timer = GamePlay::Instance().gameTimer.Get();
-    starCount += timer ? timer->comboRate - 1 : 0;
+    starCount = SaturatingAdd(starCount, timer ? timer->comboRate - 1 : 0);
     if (starText) starText->text = std::to_string(starCount);
 }
 
@@ -64,7 +64,7 @@ engine::Routine GamePlayUI::CollectStarAnima(engine::Vec3 pos, std::int32_t clea
     engine::RectTransform* rect = OwnRect();
     if (n <= 0) co_return;
     if (!rect || !starT || !starTemplate) {  // nothing to fly: the reward and the win check at once
-        ChangeStarText(starCount + n, 0);
+        ChangeStarText(SaturatingAdd(starCount, n), 0);
         if (clearID == lastAnimID) GamePlay::Instance().CheckWin();
         co_return;
     }
@@ -81,7 +81,7 @@ engine::Routine GamePlayUI::CollectStarAnima(engine::Vec3 pos, std::int32_t clea
             .SetEase(engine::Ease::InCubic)
             .OnComplete([self, ref, i, n, last, clearID] {
                 if (self) {
-                    if (i == 0) self->ChangeStarText(self->starCount + n, 0);
+                    if (i == 0) self->ChangeStarText(SaturatingAdd(self->starCount, n), 0);
                     if (clearID == self->lastAnimID && last) GamePlay::Instance().CheckWin();
                 }
                 if (ref) ref->GetScene().Destroy(*ref);

@@ -32,7 +32,7 @@ void LevelPass::OnEnable() {
     if (targetTransform)
         if (engine::Transform* shown = targetTransform->Parent()) shown->GetObject().SetActive(false);
     noadCount = engine::SettingsStore::Current().GetInt(noAdCountKey, 0);
-    mult = std::clamp(noadCount + kLowestMult, kLowestMult, kHighestMult);
+    mult = std::clamp(SaturatingAdd(noadCount, kLowestMult), kLowestMult, kHighestMult);
     if (adMultCount) adMultCount->text = "x" + std::to_string(mult);
     BindClick(claimButton.Get(), *this, &LevelPass::OnClaimClick);
     BindClick(watchADButton.Get(), *this, &LevelPass::OnWatchClick);
