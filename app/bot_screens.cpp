@@ -113,14 +113,14 @@ void BotScreens::AnswerNextLevel(engine::SceneObject& popup) {
 
 void BotScreens::AnswerAllPopups() {
     int ignored = 0;
-    while (AnswerPopup(ignored)) {
+    while (!finger_.Stopped() && AnswerPopup(ignored)) {
     }
 }
 
 void BotScreens::StartFromHome() {
     finger_.Wait(kHomeFlyInSeconds);
     game::HomeUI& home = Home();
-    for (int i = 0; i < kMostHomeChests; ++i) {
+    for (int i = 0; i < kMostHomeChests && !finger_.Stopped(); ++i) {
         if (home.CanPickLevelTreasure())
             TapButton(finger_, home.redTreasureButton);
         else if (home.CanPickStarTreasure())
