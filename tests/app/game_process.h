@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,9 +22,10 @@ namespace pm_testing {
 class GameProcess {
 public:
     // Starts PM_GAME_EXECUTABLE with the arguments and the environment
-    // variables ("NAME=value") added to this process's own.
+    // variables ("NAME=value") added to this process's own; `inChild` runs
+    // in the child just before (to give up root, say).
     GameProcess(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                const std::filesystem::path& outputFolder)
+                const std::filesystem::path& outputFolder, const std::function<void()>& inChild = {})
         : out_(outputFolder / "stdout.txt"), err_(outputFolder / "stderr.txt") {
         pid_ = ::fork();
         if (pid_ != 0) return;
@@ -31,6 +33,7 @@ public:
         const int err = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        if (inChild) inChild();
         for (const std::string& variable : env) ::putenv(const_cast<char*>(variable.c_str()));
         std::vector<char*> argv{const_cast<char*>(PM_GAME_EXECUTABLE)};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));

@@ -17,11 +17,18 @@
 #include "engine/store/file_io.h"
 #include "engine/store/settings_store.h"
 #include "tests/app/game_process.h"
+#include "tests/support/process_faults.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
 
 class GameProcessTest : public ::testing::Test {
 protected:
@@ -87,10 +94,29 @@ TEST_F(GameProcessTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
     EXPECT_EQ(third->Wait(20s), 0) << "free again once the first has ended: " << third->Stderr();
 }
 
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
+// A read-only data folder: the player must go on from the progress that is
+// there (not from level 1), told once that nothing will be saved, and the
+// folder stays as it was.
+TEST_F(GameProcessTest, AReadOnlyDataFolderPlaysOnTheProgressItHolds) {
+    StoreProgress();
+    auto once = Start({"--headless", "--frames", "2"}, "once");  // the profile and the store as a run leaves them
+    ASSERT_EQ(once->Wait(20s), 0) << once->Stderr();
+    const auto before = Contents();
+    {
+        pm_testing::ReadOnlyFolder readOnly(Data());
+        fs::create_directories(root_ / "read-only");
+        pm_testing::GameProcess game({"--data-dir", Data().string(), "--headless", "--autoplay", "--levels", "1"}, {},
+                                     root_ / "read-only", [] {
+                                         if (!pm_testing::BecomeReader()) ::_exit(99);
+                                     });
+        EXPECT_EQ(game.Wait(60s), 0) << game.Stderr();
+        EXPECT_EQ(game.Stdout().rfind("level 3: ", 0), 0u) << "the level reached, not the first: " << game.Stdout();
+        EXPECT_NE(game.Stdout().find(", won,"), std::string::npos) << game.Stdout();
+        const std::string said = game.Stderr();
+        EXPECT_EQ(Count(said, "[error]"), 1u) << said;
+        EXPECT_EQ(Count(said, "nothing will be saved"), 1u) << said;
+    }
+    EXPECT_EQ(Contents(), before);
 }
 
 // A level is being played: the bot taps once a minute and continues for
