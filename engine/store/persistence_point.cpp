@@ -16,6 +16,7 @@ struct Hooks {
     bool trace = false;
     long killAfter = 0;  // 0: never
     long count = 0;
+    PersistenceObserver observer = nullptr;
 };
 
 Hooks& TheHooks() {
@@ -44,8 +45,11 @@ void PersistencePoint(std::string_view what) {
         std::fflush(stderr);
     }
     if (hooks.count == hooks.killAfter) ::kill(::getpid(), SIGKILL);
+    if (hooks.observer) hooks.observer(hooks.count);
 }
 
 long PersistencePointCount() { return TheHooks().count; }
+
+void ObservePersistencePoints(PersistenceObserver observer) { TheHooks().observer = observer; }
 
 }  // namespace engine

@@ -17,4 +17,9 @@ void PersistencePoint(std::string_view what);
 // Points reported so far in this process.
 long PersistencePointCount();
 
+// Called with the count right after each point, for tests that kill the
+// process at one of them; null stops it.
+using PersistenceObserver = void (*)(long count);
+void ObservePersistencePoints(PersistenceObserver observer);
+
 }  // namespace engine
