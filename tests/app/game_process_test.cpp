@@ -119,6 +119,25 @@ TEST_F(GameProcessTest, AReadOnlyDataFolderPlaysOnTheProgressItHolds) {
     EXPECT_EQ(Contents(), before);
 }
 
+// Start-up keeps only error lines: a store found damaged must be said at
+// that level, and the level reached come back from its backup (made after
+// each won level and at every pause).
+TEST_F(GameProcessTest, ADamagedSettingsStoreIsRestoredFromItsBackupAndSaidAtStartUp) {
+    auto played = Start({"--headless", "--autoplay", "--levels", "3"}, "played");
+    ASSERT_EQ(played->Wait(60s), 0) << played->Stderr();
+    std::string damaged = engine::ReadFile(Data() / "settings.db").value_or("");
+    ASSERT_GE(damaged.size(), 8192u);
+    for (std::size_t i = damaged.size() - 200; i < damaged.size(); ++i) damaged[i] = static_cast<char>(i * 7);
+    ASSERT_TRUE(engine::WriteFileAtomic(Data() / "settings.db", damaged));
+    auto relaunched = Start({"--headless", "--frames", "2"}, "relaunched");
+    ASSERT_EQ(relaunched->Wait(20s), 0);
+    const std::string said = relaunched->Stderr();
+    EXPECT_EQ(Count(said, "[error]"), 1u) << said;
+    EXPECT_EQ(Count(said, "restored its backup"), 1u) << said;
+    engine::DataFolder folder(Data());
+    EXPECT_EQ(engine::SettingsStore(folder).GetInt("Level-Index"), 4);
+}
+
 // A level is being played: the bot taps once a minute and continues for
 // coins when the clock runs out, which saves the level; right after such a
 // continue the level has a minute to go. The signal must save it again, as
