@@ -3,6 +3,7 @@
 // The game's own executable run as a child process, as a player or the
 // system runs it: its output kept, signals sent to it, its end awaited.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,19 @@
 #include <vector>
 
 namespace pm_testing {
+
+// A test with a folder of its own for the game's data folders and outputs.
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() / ("pm_game_run_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    std::filesystem::path root_;
+};
 
 class GameProcess {
 public:

@@ -18,26 +18,17 @@
 #include "engine/store/settings_store.h"
 #include "tests/app/game_process.h"
 #include "tests/support/process_faults.h"
+#include "tests/support/text_count.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using pm_testing::CountOccurrences;
 
-class GameProcessTest : public ::testing::Test {
+class GameProcessTest : public pm_testing::GameRunTest {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("pm_game_process_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "out");
-    }
-    void TearDown() override { fs::remove_all(root_); }
 
     fs::path Data() const { return root_ / "data-folder"; }
     // A returning player on level 3 with coins enough to continue any
@@ -70,7 +61,6 @@ protected:
         return files;
     }
 
-    fs::path root_;
 };
 
 TEST_F(GameProcessTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
@@ -113,8 +103,8 @@ TEST_F(GameProcessTest, AReadOnlyDataFolderPlaysOnTheProgressItHolds) {
         EXPECT_EQ(game.Stdout().rfind("level 3: ", 0), 0u) << "the level reached, not the first: " << game.Stdout();
         EXPECT_NE(game.Stdout().find(", won,"), std::string::npos) << game.Stdout();
         const std::string said = game.Stderr();
-        EXPECT_EQ(Count(said, "[error]"), 1u) << said;
-        EXPECT_EQ(Count(said, "nothing will be saved"), 1u) << said;
+        EXPECT_EQ(CountOccurrences(said, "[error]"), 1u) << said;
+        EXPECT_EQ(CountOccurrences(said, "nothing will be saved"), 1u) << said;
     }
     EXPECT_EQ(Contents(), before);
 }
@@ -132,8 +122,8 @@ TEST_F(GameProcessTest, ADamagedSettingsStoreIsRestoredFromItsBackupAndSaidAtSta
     auto relaunched = Start({"--headless", "--frames", "2"}, "relaunched");
     ASSERT_EQ(relaunched->Wait(20s), 0);
     const std::string said = relaunched->Stderr();
-    EXPECT_EQ(Count(said, "[error]"), 1u) << said;
-    EXPECT_EQ(Count(said, "restored its backup"), 1u) << said;
+    EXPECT_EQ(CountOccurrences(said, "[error]"), 1u) << said;
+    EXPECT_EQ(CountOccurrences(said, "restored its backup"), 1u) << said;
     engine::DataFolder folder(Data());
     EXPECT_EQ(engine::SettingsStore(folder).GetInt("Level-Index"), 4);
 }
@@ -156,7 +146,7 @@ TEST_F(GameProcessTest, SigtermAndSigintSaveTheLevelInPlayAndEndTheGameWithinASe
         std::size_t saves = 0;
         for (int i = 0; i < 4000 && saves == 0; ++i) {
             std::this_thread::sleep_for(5ms);
-            saves = Count(game.Stderr(), replaced);
+            saves = CountOccurrences(game.Stderr(), replaced);
         }
         ASSERT_EQ(saves, 1u) << "the first continue saves the level: " << game.Stderr();
         const auto sent = std::chrono::steady_clock::now();
@@ -166,8 +156,8 @@ TEST_F(GameProcessTest, SigtermAndSigintSaveTheLevelInPlayAndEndTheGameWithinASe
         EXPECT_EQ(code, 128 + signal) << game.Stderr();
         EXPECT_LT(took, 1.0);
         const std::string trace = game.Stderr();
-        EXPECT_EQ(Count(trace, replaced), 2u) << "saved again when stopped: " << trace;
-        EXPECT_EQ(Count(trace, ": replaced settings.db.bak"), 1u) << "the pause's backup of the store: " << trace;
+        EXPECT_EQ(CountOccurrences(trace, replaced), 2u) << "saved again when stopped: " << trace;
+        EXPECT_EQ(CountOccurrences(trace, ": replaced settings.db.bak"), 1u) << "the pause's backup of the store: " << trace;
         const std::optional<std::string> saved = engine::ReadFile(Data() / "data" / "GamePreviousSessionData.dat");
         ASSERT_TRUE(saved);
         EXPECT_NE(saved->find("\"levelID\":3"), std::string::npos) << *saved;

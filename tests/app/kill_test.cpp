@@ -107,14 +107,8 @@ std::vector<Progress> StepsOf(const std::string& report, Progress state) {
     return steps;
 }
 
-class KillTest : public ::testing::Test {
+class KillTest : public pm_testing::GameRunTest {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("pm_kill_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
 
     // A player who has collected stars before (so that the run meets a
     // purple chest as well as red ones), on level 1 of a fresh store.
@@ -161,7 +155,6 @@ protected:
 
     static constexpr int kLevels = 5;
     static constexpr int kStartStars = 430;
-    fs::path root_;
 };
 
 std::vector<std::string> TraceLabels(const std::string& trace) {

@@ -13,6 +13,7 @@
 
 #include "engine/log/log_capture.h"
 #include "tests/support/process_faults.h"
+#include "tests/support/text_count.h"
 
 namespace engine {
 namespace {
@@ -26,11 +27,7 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
-std::size_t CountOccurrences(const std::string& text, const std::string& fragment) {
-    std::size_t count = 0;
-    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
-    return count;
-}
+using pm_testing::CountOccurrences;
 
 class LogTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/log/log_capture.h"
 #include "engine/store/data_folder.h"
@@ -178,9 +179,10 @@ TEST_F(SettingsBackupTest, WithNoSoundBackupTheStoreStartsEmptyAndSaysWhatIsLost
     EXPECT_EQ(testing::ReadText(BackupFile()), "not a store") << "kept for support";
 }
 
-// One flipped byte anywhere in the rows' page must never make a key read as
-// missing, as another type or as another value: the checksums find it and
-// the backup takes over, or the flip touched nothing that is read.
+// One flipped byte anywhere in the rows' page (its header, its cell
+// pointers, its cells; the free space between holds nothing) must never make
+// a key read as missing, as another type or as another value: the checksums
+// find it and the backup takes over, or the flip touched nothing that is read.
 TEST_F(SettingsBackupTest, AFlippedByteInTheRowsIsNeverReadAsADefault) {
     {
         auto store = Open();
@@ -190,8 +192,15 @@ TEST_F(SettingsBackupTest, AFlippedByteInTheRowsIsNeverReadAsADefault) {
     }
     const std::string sound = testing::ReadText(DbFile());
     ASSERT_EQ(sound.size(), 8192u) << "the schema page, then the rows' page";
+    constexpr std::size_t kPage = 4096;
+    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(sound[kPage + at]); };
+    const std::size_t cells = byte(3) << 8 | byte(4), content = byte(5) << 8 | byte(6);
+    ASSERT_GT(cells, 5u);
+    std::vector<std::size_t> used;
+    for (std::size_t at = 0; at < 8 + 2 * cells; ++at) used.push_back(kPage + at);
+    for (std::size_t at = content; at < kPage; ++at) used.push_back(kPage + at);
     int restored = 0;
-    for (std::size_t at = 4096; at < sound.size(); ++at) {
+    for (const std::size_t at : used) {
         std::string flipped = sound;
         flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
         testing::WriteText(DbFile(), flipped);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include "engine/store/settings_file.h"
 #include "engine/store/sqlite_database.h"
 #include "tests/engine/store/temp_dir.h"
+#include "tests/support/process_faults.h"
 
 namespace engine {
 namespace {
@@ -122,18 +122,14 @@ TEST_F(SettingsStoreTest, DeletionsAreKeptAcrossReopening) {
 }
 
 TEST_F(SettingsStoreTest, AWriteSurvivesTheProcessBeingKilledRightAfter) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        SettingsStore store(folder_);
-        for (int i = 1; i <= 50; ++i) store.SetInt("LOCALKEY_COINS", i);
-        store.SetString("last", "written");
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(pm_testing::InChild([&] {
+                  SettingsStore store(folder_);
+                  for (int i = 1; i <= 50; ++i) store.SetInt("LOCALKEY_COINS", i);
+                  store.SetString("last", "written");
+                  ::kill(::getpid(), SIGKILL);
+                  return 0;
+              }),
+              128 + SIGKILL);
 
     auto store = Open();
     EXPECT_EQ(store->GetInt("LOCALKEY_COINS"), 50);
@@ -163,24 +159,20 @@ TEST_F(SettingsStoreTest, IntegersBeyond32BitsReadAsTheNearestThatFits) {
 TEST_F(SettingsStoreTest, ChangesMadeTogetherSurviveAKillTogetherOrNotAtAll) {
     for (const bool killBeforeTheEnd : {true, false}) {
         SCOPED_TRACE(killBeforeTheEnd ? "killed inside" : "killed right after");
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SettingsStore store(folder_);
-            store.SetInt("LOCALKEY_COINS", 100);
-            store.DeleteKey("CanPick-Level");
-            store.Atomically([&] {
-                store.SetInt("LOCALKEY_COINS", 117);
-                store.Atomically([&] { store.SetInt("CanPick-Level", 10); });  // joins the outer one
-                store.DeleteKey("isFirstCanOpenLevelTreasure");
-                if (killBeforeTheEnd) ::kill(::getpid(), SIGKILL);
-            });
-            ::kill(::getpid(), SIGKILL);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(pm_testing::InChild([&] {
+                      SettingsStore store(folder_);
+                      store.SetInt("LOCALKEY_COINS", 100);
+                      store.DeleteKey("CanPick-Level");
+                      store.Atomically([&] {
+                          store.SetInt("LOCALKEY_COINS", 117);
+                          store.Atomically([&] { store.SetInt("CanPick-Level", 10); });  // joins the outer one
+                          store.DeleteKey("isFirstCanOpenLevelTreasure");
+                          if (killBeforeTheEnd) ::kill(::getpid(), SIGKILL);
+                      });
+                      ::kill(::getpid(), SIGKILL);
+                      return 0;
+                  }),
+                  128 + SIGKILL);
         auto store = Open();
         EXPECT_EQ(store->GetInt("LOCALKEY_COINS"), killBeforeTheEnd ? 100 : 117);
         EXPECT_EQ(store->HasKey("CanPick-Level"), !killBeforeTheEnd);
