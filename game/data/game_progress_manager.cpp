@@ -79,8 +79,9 @@ std::string BeyondTheLevel(const std::vector<CacheChessData>& list) {
 
 }  // namespace
 
+// In place of the single-instance registration, as for the other managers
+// with a creation step of their own.
 void GameProgressManager::OnCreate() {
-    Singleton<GameProgressManager>::OnCreate();
     engine::DataFolder& folder = engine::DataFolder::Current();
     path = (folder.Root() / GameConfigKey::GameCachePath.substr(1)).string();
     // Said once here rather than at every save that would fail.
@@ -91,11 +92,7 @@ void GameProgressManager::OnCreate() {
 }
 
 void GameProgressManager::OnAppPause(bool paused) {
-    if (!paused) return;
-    if (isClear)
-        isClear = false;
-    else
-        SaveGame();
+    if (paused) SaveGame();  // refuses when no level is being played
 }
 
 void GameProgressManager::SaveGame() {
@@ -152,9 +149,6 @@ std::optional<GameProgressManager::PreviousSessionData> GameProgressManager::Get
     return record;
 }
 
-void GameProgressManager::ClearProgress() {
-    engine::RemoveFile(path);
-    isClear = true;
-}
+void GameProgressManager::ClearProgress() { engine::RemoveFile(path); }
 
 }  // namespace game
