@@ -35,11 +35,12 @@ protected:
 
 class GameProcess {
 public:
-    // Starts PM_GAME_EXECUTABLE with the arguments and the environment
+    // Starts the game (PM_GAME_EXECUTABLE unless told) with the arguments and the environment
     // variables ("NAME=value") added to this process's own; `inChild` runs
     // in the child just before (to give up root, say).
     GameProcess(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                const std::filesystem::path& outputFolder, const std::function<void()>& inChild = {})
+                const std::filesystem::path& outputFolder, const std::function<void()>& inChild = {},
+                const std::string& executable = PM_GAME_EXECUTABLE)
         : out_(outputFolder / "stdout.txt"), err_(outputFolder / "stderr.txt") {
         pid_ = ::fork();
         if (pid_ != 0) return;
@@ -49,10 +50,10 @@ public:
         ::dup2(err, 2);
         if (inChild) inChild();
         for (const std::string& variable : env) ::putenv(const_cast<char*>(variable.c_str()));
-        std::vector<char*> argv{const_cast<char*>(PM_GAME_EXECUTABLE)};
+        std::vector<char*> argv{const_cast<char*>(executable.c_str())};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        ::execv(PM_GAME_EXECUTABLE, argv.data());
+        ::execv(executable.c_str(), argv.data());
         ::_exit(127);
     }
     ~GameProcess() {

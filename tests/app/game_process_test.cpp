@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -92,13 +93,34 @@ TEST_F(GameProcessTest, AReadOnlyDataFolderPlaysOnTheProgressItHolds) {
     auto once = Start({"--headless", "--frames", "2"}, "once");  // the profile and the store as a run leaves them
     ASSERT_EQ(once->Wait(20s), 0) << once->Stderr();
     const auto before = Contents();
+    // The player is not root, whom permissions do not stop: the game runs as
+    // "nobody", from a copy of itself if the build is out of nobody's reach.
+    std::string executable = PM_GAME_EXECUTABLE;
+    std::string assets = std::getenv("PM_ASSETS_DIR") ? std::getenv("PM_ASSETS_DIR") : "";
+    const bool reachable = pm_testing::InChild([&] {
+                               return pm_testing::BecomeReader() && ::access(executable.c_str(), X_OK) == 0 &&
+                                              ::access(assets.c_str(), R_OK | X_OK) == 0
+                                          ? 0
+                                          : 1;
+                           }) == 0;
+    if (!reachable) {
+        fs::create_directories(root_ / "copy");
+        fs::copy_file(executable, root_ / "copy" / "pairmatch");
+        fs::copy(assets, root_ / "copy" / "assets", fs::copy_options::recursive);
+        executable = (root_ / "copy" / "pairmatch").string();
+        assets = (root_ / "copy" / "assets").string();
+        for (const auto& entry : fs::recursive_directory_iterator(root_ / "copy"))
+            fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    }
     {
         pm_testing::ReadOnlyFolder readOnly(Data());
         fs::create_directories(root_ / "read-only");
-        pm_testing::GameProcess game({"--data-dir", Data().string(), "--headless", "--autoplay", "--levels", "1"}, {},
-                                     root_ / "read-only", [] {
+        pm_testing::GameProcess game({"--data-dir", Data().string(), "--headless", "--autoplay", "--levels", "1"},
+                                     {"PM_ASSETS_DIR=" + assets}, root_ / "read-only",
+                                     [] {
                                          if (!pm_testing::BecomeReader()) ::_exit(99);
-                                     });
+                                     },
+                                     executable);
         EXPECT_EQ(game.Wait(60s), 0) << game.Stderr();
         EXPECT_EQ(game.Stdout().rfind("level 3: ", 0), 0u) << "the level reached, not the first: " << game.Stdout();
         EXPECT_NE(game.Stdout().find(", won,"), std::string::npos) << game.Stdout();
