@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,10 +14,12 @@
 #include "app/windowed_game.h"
 #include "engine/log/log.h"
 #include "engine/loop/termination_signals.h"
+#include "engine/platform/install_attribution.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/folder_lock.h"
 #include "game/content/model_report.h"
+#include "game/util/deployment_settings.h"
 #include "game/util/game_config_key.h"
 
 namespace app {
@@ -39,8 +42,9 @@ std::optional<std::unique_ptr<engine::FolderLock>> TakeDataFolder(engine::DataFo
 }
 
 bool SetUpServices(const CliOptions& options, std::unique_ptr<engine::FolderLock>& lock) {
-    // The game's own switch keeps the log to errors; --verbose shows everything.
-    bool informationLines = options.verbose || game::GameConfigKey::isLog;
+    // The game's own switch keeps the log to errors; --verbose turns it on.
+    if (options.verbose) game::GameConfigKey::isLog = true;
+    bool informationLines = game::GameConfigKey::isLog;
     engine::Log::SetMinLevel(informationLines ? engine::LogLevel::Info : engine::LogLevel::Error);
     if (!options.dataDir.empty()) engine::DataFolder::SetCommandLineOverride(options.dataDir);
     engine::DataFolder& data = engine::DataFolder::Current();
@@ -58,6 +62,11 @@ bool SetUpServices(const CliOptions& options, std::unique_ptr<engine::FolderLock
         if (auto logFile = data.Resolve("/log.txt")) engine::Log::SetFile(*logFile);
     }
     engine::SeedGameRandom(options.seed);
+    std::map<std::string, std::string, std::less<>> settings;
+    if (!options.apiUrl.empty()) settings["api_url"] = options.apiUrl;
+    game::DeploymentSettings::Load(settings);
+    engine::SetLaunchReferrer(options.referrer);
+    engine::Log::Info("deployment: " + game::DeploymentSettings::Describe());
     return true;
 }
 
