@@ -128,10 +128,11 @@ TEST_F(SavedGameTest, ATrayItemComesBackInItsSlotAndOneSavedInFlightFlies) {
         Launch(7);
         StartLevel();
         ChessItem& inTray = *Tray().chessList[0];
+        const int kind = inTray.id;  // the item is gone once the pair clears
         const engine::Vec3 slot = Tray().SlotPosition(0);
         EXPECT_EQ(inTray.isMoving, inFlight) << inFlight;
         EXPECT_EQ((inTray.Parent().Position() - slot).Length() < 1e-3f, !inFlight) << inFlight;
-        std::vector<ChessItem*> partner = KindOnBoard(inTray.id);
+        std::vector<ChessItem*> partner = KindOnBoard(kind);
         ASSERT_EQ(partner.size(), 1u);
         Play().AddChess(*partner[0]);
         EXPECT_EQ(Tray().Count(), inFlight ? 1 : 2) << inFlight;
@@ -140,7 +141,7 @@ TEST_F(SavedGameTest, ATrayItemComesBackInItsSlotAndOneSavedInFlightFlies) {
         if (inFlight) Play().AddChess(*partner[0]);  // refused only while the first one flew
         Seconds(1.0);
         EXPECT_EQ(Tray().Count(), 0) << inFlight;
-        EXPECT_TRUE(KindOnBoard(inTray.id).empty()) << inFlight;
+        EXPECT_TRUE(KindOnBoard(kind).empty()) << inFlight;
     }
 }
 
