@@ -56,8 +56,8 @@ AnimMoveTool& AnimMoveTool::GetCompent(engine::SceneObject& showGo) {
 }
 
 void AnimMoveTool::ShowAnim_Coin(engine::SceneObject& showGo, engine::Transform* target, engine::Transform* bornTransform,
-                                 int addGoldCount, std::function<void()> callBack) {
-    GetCompent(showGo).PreparePlayAnim_Coins(target, bornTransform, addGoldCount, std::move(callBack));
+                                 int addGoldCount, std::function<void()> callBack, CoinCredit credit) {
+    GetCompent(showGo).PreparePlayAnim_Coins(target, bornTransform, addGoldCount, std::move(callBack), credit);
 }
 
 void AnimMoveTool::ShowAnim_Treasure(engine::SceneObject& showGo, engine::Transform* target, AnimType type,
@@ -66,8 +66,8 @@ void AnimMoveTool::ShowAnim_Treasure(engine::SceneObject& showGo, engine::Transf
 }
 
 void AnimMoveTool::PreparePlayAnim_Coins(engine::Transform* target, engine::Transform* bornTransform, int addGoldCount,
-                                         std::function<void()> callBack) {
-    StartRoutine(PlayAnim_Coins(target, bornTransform, addGoldCount, std::move(callBack)));
+                                         std::function<void()> callBack, CoinCredit credit) {
+    StartRoutine(PlayAnim_Coins(target, bornTransform, addGoldCount, std::move(callBack), credit));
 }
 
 void AnimMoveTool::PreparePlayAnim_Treasure(engine::Transform* target, AnimType type, std::function<void()> callBack,
@@ -112,8 +112,8 @@ float AnimMoveTool::IconOffset(int flyCount) {
 }
 
 engine::Routine AnimMoveTool::PlayAnim_Coins(engine::Ref<engine::Transform> target, engine::Ref<engine::Transform> born,
-                                             int addGoldCount, std::function<void()> callBack) {
-    needAddCount += addGoldCount;
+                                             int addGoldCount, std::function<void()> callBack, CoinCredit credit) {
+    if (credit == CoinCredit::OnArrival) needAddCount += addGoldCount;
     engine::SceneObject* prefab = PrefabResources::Load("CoinTemplate");
     engine::Ref<AnimMoveTool> self = this;
     for (int i = 0; i < kCoinIcons; ++i) {

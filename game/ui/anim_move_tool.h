@@ -30,6 +30,11 @@ public:
 
     std::int32_t needAddCount = 0;
 
+    // Who credits a coin flight's coins: the flight as they arrive, or the
+    // caller beforehand. A chest pays its coins in the claim's own commit,
+    // so that a kill during the flight loses none; its flight only shows them.
+    enum class CoinCredit { OnArrival, AlreadyPaid };
+
     // The size an icon of the type grows to, and the colour of its amount
     // (none: the type shows no amount).
     static float FinalScale(AnimType type);
@@ -39,11 +44,12 @@ public:
 
     static AnimMoveTool& GetCompent(engine::SceneObject& showGo);
     static void ShowAnim_Coin(engine::SceneObject& showGo, engine::Transform* target, engine::Transform* bornTransform,
-                              int addGoldCount, std::function<void()> callBack);
+                              int addGoldCount, std::function<void()> callBack,
+                              CoinCredit credit = CoinCredit::OnArrival);
     static void ShowAnim_Treasure(engine::SceneObject& showGo, engine::Transform* target, AnimType type,
                                   std::function<void()> callBack, int flyCount, engine::Transform* bornTransform);
     void PreparePlayAnim_Coins(engine::Transform* target, engine::Transform* bornTransform, int addGoldCount,
-                               std::function<void()> callBack);
+                               std::function<void()> callBack, CoinCredit credit = CoinCredit::OnArrival);
     void PreparePlayAnim_Treasure(engine::Transform* target, AnimType type, std::function<void()> callBack,
                                   int flyCount, engine::Transform* bornTransform);
     void AddOneCoin();
@@ -53,7 +59,7 @@ public:
 
 private:
     engine::Routine PlayAnim_Coins(engine::Ref<engine::Transform> target, engine::Ref<engine::Transform> born,
-                                   int addGoldCount, std::function<void()> callBack);
+                                   int addGoldCount, std::function<void()> callBack, CoinCredit credit);
     engine::Routine PlayAnim_Treasure(engine::Ref<engine::Transform> target, AnimType type,
                                       std::function<void()> callBack, int flyCount,
                                       engine::Ref<engine::Transform> born);

@@ -121,8 +121,8 @@ TEST_F(ChestsTest, TheFirstPressOpensTheRedChestAndOnlyTheSecondClaimsIt) {
     const Wallet after = Wallet::Now();
     EXPECT_EQ(after.tips, before.tips + chest.idea);
     EXPECT_EQ(after.freezes, before.freezes + chest.freeze);
-    // The coins fly in to the counter and are credited as they land.
-    EXPECT_EQ(after.coins, before.coins);
+    // Paid with the claim; the coins that fly in only show them.
+    EXPECT_EQ(after.coins, before.coins + chest.gold);
     Seconds(0.3);
     EXPECT_FALSE(OpenPopup("TreasureReward"));
     Seconds(1.8);
@@ -218,7 +218,7 @@ TEST_F(ChestOnNextLevelTest, OnePressClaimsAndThePopupClosesItselfAfterwards) {
     const Wallet after = Wallet::Now();
     EXPECT_EQ(after.tips, before.tips + chest.idea);
     EXPECT_EQ(after.freezes, before.freezes + chest.freeze);
-    EXPECT_EQ(after.coins, before.coins);  // they fly in first
+    EXPECT_EQ(after.coins, before.coins + chest.gold);  // paid with the claim
 
     // 2 s, the chest shrinks for 0.3 s, and 0.3 s later the popup fades out.
     Seconds(2.5);

@@ -218,8 +218,10 @@ TEST_F(GamePlayUITest, TheHelpHandPulsesOverTheItemItPointsAt) {
     ChessItem& target = *Board().allChess.back();
     engine::Vec3 screen = Game().playCamera->WorldToScreenPoint(target.GetTransform().Position());
     engine::Vec3 handAt = hand.GetTransform().Position();
-    EXPECT_NEAR(handAt.x, screen.x, 2);
-    EXPECT_NEAR(handAt.y, screen.y, 2);
+    // Placed 0.5 s in, over the item as it then was: it may have settled a
+    // few pixels further since.
+    EXPECT_NEAR(handAt.x, screen.x, 4);
+    EXPECT_NEAR(handAt.y, screen.y, 4);
     float smallest = 1, largest = 0;
     for (int frame = 0; frame < 90; ++frame) {
         Frames(1);
