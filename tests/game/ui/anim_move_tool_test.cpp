@@ -118,6 +118,19 @@ TEST_F(AnimMoveToolTest, TwoFlightsOnOneScreenShareWhatTheyOwe) {
     EXPECT_EQ(Home().GetComponent<AnimMoveTool>()->needAddCount, 0);
 }
 
+// A chest pays its coins with the claim: its flight shows them and credits none.
+TEST_F(AnimMoveToolTest, APaidFlightOnlyShowsItsCoins) {
+    AnimMoveTool::ShowAnim_Coin(Home().GetObject(), Home().coinsMoveTarget.Get(), Home().coinAnimBorn.Get(), 15,
+                                nullptr, AnimMoveTool::CoinCredit::AlreadyPaid);
+    Seconds(0.5);
+    EXPECT_EQ(Live("CoinTemplate").size(), 4u);
+    ASSERT_EQ(Amounts().size(), 1u);
+    EXPECT_EQ(Amounts()[0]->text, "+ 15");
+    Seconds(3);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(balances.empty());
+}
+
 TEST_F(AnimMoveToolTest, IconFlightsGrowToTheirTypesScaleAndOnlyBoostersShowTheirAmount) {
     using Type = AnimMoveTool::AnimType;
     struct Case {
