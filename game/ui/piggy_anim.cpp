@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/game_manager.h"
 #include "game/data/coins_manager.h"
+#include "game/data/level_reward.h"
 #include "game/services/audio_manager.h"
 #include "game/services/common_config.h"
 #include "game/ui/laid_out_position.h"
@@ -46,7 +47,9 @@ void Piggy_Anim::Init(int /*Count*/) {
     const bool room = coinsCount < GameConfigKey::PiggyBankMaxCoins;
     if (room) {
         if (coinsText) coinsText->text = std::to_string(coinsCount);
-        bank.AddPiggyBank(GameConfigKey::PiggyBankEachLevel);
+        // The win's share, kept with the won level until now: a kill on the
+        // way here loses none of it.
+        LevelReward::ClaimPiggyBank(GameConfigKey::PiggyBankEachLevel);
     } else if (coinsText) {
         coinsText->text = "Full";
         ExtensionMethod::Text_ChangeLanguage(*coinsText);

@@ -7,6 +7,7 @@
 
 #include "engine/store/settings_store.h"
 #include "game/data/coins_manager.h"
+#include "game/data/progress_commit.h"
 #include "game/services/ad_manager.h"
 #include "game/ui/shop_panel.h"
 
@@ -47,9 +48,12 @@ bool ShopPanelModel::CanPickFreeCoins() const { return nowTime().unixTime > canP
 
 double ShopPanelModel::CanGetFreeCoinTime() const { return canPickFreeCoinTime().unixTime - nowTime().unixTime; }
 
+// The gift taken and its coins paid land together, whatever kills the app.
 void ShopPanelModel::OnFreeCoinsPicked() {
-    canPickFreeCoinTime(LocalDateTime{nowTime().unixTime + kGiftHours * kHour});
-    CoinsManager::Instance().AddCoins(kGiftCoins);
+    ProgressCommit::Run([this] {
+        canPickFreeCoinTime(LocalDateTime{nowTime().unixTime + kGiftHours * kHour});
+        CoinsManager::Instance().AddCoins(kGiftCoins);
+    });
 }
 
 void ShopPanelModel::PlayRewardVideoToAddCoins() {
@@ -62,8 +66,10 @@ void ShopPanelModel::PlayRewardVideoToAddCoins() {
 }
 
 void ShopPanelModel::OnRewardVideoComplete_AddCoins() {
-    TodayCanPickCoinsCount(TodayCanPickCoinsCount() - 1);
-    CoinsManager::Instance().AddCoins(kVideoCoins);
+    ProgressCommit::Run([this] {
+        TodayCanPickCoinsCount(TodayCanPickCoinsCount() - 1);
+        CoinsManager::Instance().AddCoins(kVideoCoins);
+    });
     if (shopPanel) shopPanel->FlyCoinsFromPressedEntry();
 }
 
