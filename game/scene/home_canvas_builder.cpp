@@ -46,11 +46,7 @@ engine::Button& IconButton(engine::Scene& scene, const char* name, engine::Trans
     if (*caption) {
         engine::Text& text =
             MakeHomeLabel(scene, "Caption", icon.GetTransform(), 44, {0, -size * 0.5f - 26}, {260, 70}, "");
-        text.horizontalOverflow = engine::HorizontalWrapMode::Overflow;  // shrunk to fit in longer languages
-        text.resizeTextForBestFit = true;
-        text.resizeTextMinSize = 28;
-        text.resizeTextMaxSize = 44;
-        Localized(text, caption);
+        Localized(OnOneLine(text, 28), caption);
     }
     return icon.GetObject().AddComponent<engine::Button>();
 }

@@ -101,12 +101,7 @@ engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::Trans
     if (!label.empty()) {
         engine::Text& text = MakeText(scene, "Label", rect, 60, {0, 0}, palette::kTextLight);
         text.GetRectTransform()->SetSizeDelta({size.x - 40, size.y});
-        // One line, shrunk to fit the button in the longer languages.
-        text.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-        text.resizeTextForBestFit = true;
-        text.resizeTextMinSize = 30;
-        text.resizeTextMaxSize = text.fontSize;
-        Localized(text, label);
+        Localized(OnOneLine(text, 30), label);
     }
     return button;
 }

@@ -94,5 +94,8 @@ engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, i
 engine::RectTransform& MakeRect(engine::Scene& scene, const std::string& name, engine::Transform& parent);
 engine::Text& MakeLabel(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                         const std::string& text, int fontSize);
+// Keeps the text to one line, shrunk down to minSize where a longer
+// language needs it to fit its box.
+engine::Text& OnOneLine(engine::Text& text, int minSize);
 
 }  // namespace game::scene_parts

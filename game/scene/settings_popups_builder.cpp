@@ -25,11 +25,7 @@ engine::Text& RowLabel(engine::Scene& scene, engine::Transform& panel, float y, 
     engine::Text& label = Localized(MakeText(scene, "Label", panel, 56, {-40, y}, palette::kTextDark), term);
     label.GetRectTransform()->SetSizeDelta({360, 90});
     label.alignment = engine::TextAnchor::MiddleLeft;
-    label.horizontalOverflow = engine::HorizontalWrapMode::Overflow;  // one line, shrunk to fit
-    label.resizeTextForBestFit = true;
-    label.resizeTextMinSize = 32;
-    label.resizeTextMaxSize = 56;
-    return label;
+    return OnOneLine(label, 32);
 }
 
 struct Switch {
@@ -76,10 +72,7 @@ void AddLanguageRow(engine::Scene& scene, engine::Transform& panel, float y, Set
     engine::Text& name = Localized(MakeText(scene, "Name", row, 56, {60, 0}, palette::kTextDark), "English");
     name.GetRectTransform()->SetSizeDelta({320, 90});
     name.fontStyle = engine::Text::FontStyle::Bold;
-    name.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    name.resizeTextForBestFit = true;
-    name.resizeTextMinSize = 32;
-    name.resizeTextMaxSize = 56;
+    OnOneLine(name, 32);
     popup.nextLanguageButton = &Arrow(scene, row, "Next", 290, false);
 }
 
@@ -119,9 +112,7 @@ void AddStar(engine::Scene& scene, engine::Transform& row, int i, TakeScore& pro
 engine::SceneObject& BuildRating(engine::Scene& scene) {
     PopupFrame frame = MakePopupFrame(scene, "TakeScore", kRatingPanel, "Do you enjoy the game?");
     MakeDim(scene, *frame.root);
-    frame.title->resizeTextForBestFit = true;
-    frame.title->resizeTextMinSize = 40;
-    frame.title->resizeTextMaxSize = 72;
+    OnOneLine(*frame.title, 40);
     auto& prompt = frame.root->AddComponent<TakeScore>();
     prompt.closeButton = &MakeCloseButton(scene, *frame.panel);
     engine::RectTransform& stars = MakeRect(scene, "Stars", *frame.panel);

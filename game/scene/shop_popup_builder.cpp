@@ -50,10 +50,7 @@ Entry MakeEntry(engine::Scene& scene, engine::Transform& panel, const char* name
     engine::Text& title = Localized(MakeText(scene, "Caption", *entry.card, 50, {-60, 45}, palette::kTextDark), caption);
     title.GetRectTransform()->SetSizeDelta({270, 80});
     title.alignment = engine::TextAnchor::MiddleLeft;
-    title.horizontalOverflow = engine::HorizontalWrapMode::Overflow;  // one line, shrunk to fit
-    title.resizeTextForBestFit = true;
-    title.resizeTextMinSize = 30;
-    title.resizeTextMaxSize = 50;
+    OnOneLine(title, 30);
     MakePicture(scene, "Coin", *entry.card, "coin", {70, 70}, {-160, -45});
     engine::Text& pays = MakeText(scene, "Pays", *entry.card, 52, {-30, -43}, palette::kAccent);
     pays.GetRectTransform()->SetSizeDelta({160, 80});
@@ -69,12 +66,7 @@ engine::Text& ButtonLine(engine::Scene& scene, engine::Transform& button, const 
                          engine::Vec2 box) {
     engine::Text& text = MakeText(scene, name, button, size, at, palette::kTextLight);
     text.GetRectTransform()->SetSizeDelta(box);
-    // Longer words in other languages shrink to fit on one line.
-    text.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    text.resizeTextForBestFit = true;
-    text.resizeTextMinSize = 28;
-    text.resizeTextMaxSize = size;
-    return Outlined(text);
+    return Outlined(OnOneLine(text, 28));
 }
 
 // The gift: a light blinks round it.
