@@ -35,7 +35,8 @@ void BotAds::CloseInterstitial(std::vector<std::string>& events) {
     engine::Engine& engine = finger_.World().engine;
     const double start = engine.Time().UnscaledTime();
     const std::string close = std::string(Names::kInterstitial) + "/Content/" + Names::kClose;
-    while (!View(close) && engine.Time().UnscaledTime() - start < kMostInterstitialSeconds) finger_.Wait(kLookSeconds);
+    while (!View(close) && engine.Time().UnscaledTime() - start < kMostInterstitialSeconds && !finger_.Stopped())
+        finger_.Wait(kLookSeconds);
     if (engine::SceneObject* button = View(close)) finger_.Tap(*button);
     events.push_back("interstitial closed");
 }
@@ -45,7 +46,8 @@ bool BotAds::WatchVideo(std::vector<std::string>& events) {
     if (!View(Names::kRewarded)) return false;
     engine::Engine& engine = finger_.World().engine;
     const double start = engine.Time().UnscaledTime();
-    while (View(Names::kRewarded) && engine.Time().UnscaledTime() - start < kMostVideoSeconds) finger_.Wait(kLookSeconds);
+    while (View(Names::kRewarded) && engine.Time().UnscaledTime() - start < kMostVideoSeconds && !finger_.Stopped())
+        finger_.Wait(kLookSeconds);
     events.push_back("video watched");
     return true;
 }

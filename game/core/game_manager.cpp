@@ -9,14 +9,17 @@
 #include "game/core/game_play.h"
 #include "game/core/model_name.h"
 #include "game/data/level_data_manager.h"
+#include "game/data/level_reward.h"
 #include "game/services/ad_manager.h"
 #include "game/services/event_manager.h"
 #include "game/services/interstitial_ad.h"
 #include "game/services/leaderboard.h"
+#include "game/ui/game_play_ui.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/util/extension_method.h"
 #include "game/util/game_config_key.h"
+#include "game/util/saturating.h"
 #include "game/util/text_language.h"
 
 namespace game {
@@ -39,10 +42,15 @@ bool InterstitialReady() {
 void GameManager::OnCreate() {
     engine::GameTime().SetTargetFrameRate(60);
     maxLevelID = engine::SettingsStore::Current().GetInt(kLevelIndexKey, 1);
+    if (maxLevelID < 1) {
+        engine::Log::Error("\"Level-Index\" holds " + std::to_string(maxLevelID) + ", below the first level; read as 1");
+        maxLevelID = 1;
+    }
     if (homeUI) homeGroup = homeUI->GetComponent<engine::CanvasGroup>();
     if (gameUI) gameGroup = gameUI->GetComponent<engine::CanvasGroup>();
     LanguageFonts::english = englishFont;
     LanguageFonts::japanese = japaneseFont;
+    UseChosenLanguage();
     chessIndexMap.clear();
     for (std::size_t i = 0; i < chessModels.size(); ++i)
         chessIndexMap.emplace(chessModels[i]->Name(), static_cast<std::int32_t>(i));
@@ -86,9 +94,22 @@ void GameManager::GameBack() {
     GamePlay::Instance().Close();
 }
 
+// The level is counted won together with what it is worth, so that a kill
+// during the celebration loses neither; the store's backup follows.
 void GameManager::GamePass() {
-    ++maxLevelID;
-    engine::SettingsStore::Current().SetInt(kLevelIndexKey, maxLevelID);
+    // Claimed by the result popups in the game's own flow; never lost either.
+    if (const std::optional<LevelReward> unclaimed = LevelReward::Pending()) unclaimed->Claim(1);
+    GamePlay& play = GamePlay::Instance();
+    LevelReward reward = LevelReward::For(currentLevelID, play.gamePlayUI ? play.gamePlayUI->WonLevelStars() : 0);
+    // From level 3 on the level-end sequence fills the piggy bank.
+    if (currentLevelID >= 3) reward.piggyBank = GameConfigKey::PiggyBankEachLevel;
+    maxLevelID = SaturatingAdd(maxLevelID, 1);
+    engine::SettingsStore& store = engine::SettingsStore::Current();
+    store.Atomically([&] {
+        store.SetInt(kLevelIndexKey, maxLevelID);
+        reward.Record();
+    });
+    store.Backup();
     OnLevelPassed.Invoke();
     Leaderboard::ReportScore(maxLevelID);
 }
@@ -97,7 +118,7 @@ void GameManager::ShowInterstitialIf(bool paceAllows) {
     if (!paceAllows || !InterstitialReady()) return;
     if (popUpManager) popUpManager->OpenLoadingAD();
     engine::Ref<GameManager> self = this;
-    ExtensionMethod::MyInvoke(*this, 1.0f, [] { InterstitialAd::Instance().ShowAd(); });
+    ExtensionMethod::MyInvoke(*this, 1.0f, [] { InterstitialAd::ShowAd(); });
     ExtensionMethod::MyInvoke(*this, 2.0f, [self] {
         if (self && self->popUpManager) self->popUpManager->CloseLoadingAD();
     });
@@ -127,7 +148,9 @@ void GameManager::ChangeAllTextFont() {
 }
 
 void GameManager::OnAppPause(bool paused) {
-    if (paused) EventManager::ApplicationPause();
+    if (!paused) return;
+    EventManager::ApplicationPause();
+    engine::SettingsStore::Current().Backup();
 }
 
 void GameManager::OnAppFocus(bool focused) {

@@ -3,6 +3,7 @@
 #include "engine/text/fonts.h"
 #include "engine/ui/event_system.h"
 #include "game/core/camera_texture.h"
+#include "game/data/game_progress_manager.h"
 #include "game/props/item_add_light_moving.h"
 #include "game/props/prop_manager.h"
 #include "game/scene/game_scene.h"
@@ -92,6 +93,7 @@ GameScene BuildGameScene(engine::Scene& scene) {
     GameScene built;
     built.content = content::BuildContent(scene);
     engine::SceneObject& audio = BuildAudio(scene);
+    BuildFlyingRewardTemplates(scene);
     PlayArea area = BuildPlayArea(scene, built.content);
     HomeCanvas home = BuildHomeCanvas(scene);
     LevelCanvas level = BuildLevelCanvas(scene, *area.playCamera);
@@ -111,6 +113,9 @@ GameScene BuildGameScene(engine::Scene& scene) {
                                         home.canvas, popups.canvas, &props, &play.GetObject(), &manager.GetObject()})
         object->SetActive(true);
     ButtonAudioListener::AutoAddButtonAudioListener(scene);
+    // From the start: it makes its folder (or says why it cannot) and saves
+    // an unfinished level at every pause.
+    GameProgressManager::Instance();
     loading.SetActive(true);
 
     built.manager = &manager;

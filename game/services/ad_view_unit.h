@@ -33,8 +33,8 @@ struct AdViewUnit {
 template <class T>
 class AdViewSingleton : public Singleton<T> {
 public:
-    void ShowAd() { T::Unit().Show(); }
-    void HiddenAd() { T::Unit().Hide(); }
+    static void ShowAd() { T::Unit().Show(); }
+    static void HiddenAd() { T::Unit().Hide(); }
     void Log(std::string_view eventName, std::int32_t errorCode = 0);
 
 protected:

@@ -22,7 +22,7 @@ public:
     void Init();
     void LoadInterstitial();
     // Shows the interstitial if one is ready; otherwise nothing.
-    void ShowAd();
+    static void ShowAd();
 
     void OnInterstitialLoadedEvent(const std::string& adUnitId);
     void OnInterstitialLoadFailedEvent(const std::string& adUnitId, int errorCode);

@@ -35,7 +35,7 @@ void RewardedAd::LoadRewardedAd() {
     AdSdk().Load(kFormat, GameConfigKey::kRewardedAdUnitId());
 }
 
-bool RewardedAd::IsReady() const {
+bool RewardedAd::IsReady() {
     return engine::AdMediation::HasCurrent() && AdSdk().IsReady(kFormat, GameConfigKey::kRewardedAdUnitId());
 }
 
@@ -44,8 +44,9 @@ void RewardedAd::ShowAd(OnRewarded completion, RewardedAdReward _reward) {
         if (PopUpManager* popups = GameManager::Instance().popUpManager.Get()) popups->ShowToast("Loading ads...");
         return;
     }
-    reward = _reward;
-    onAdRewarded = std::move(completion);
+    RewardedAd& unit = Instance();
+    unit.reward = _reward;
+    unit.onAdRewarded = std::move(completion);
     AdSdk().Show(kFormat, GameConfigKey::kRewardedAdUnitId());
 }
 

@@ -27,10 +27,10 @@ public:
 
     void Init();
     void LoadRewardedAd();
-    bool IsReady() const;
+    static bool IsReady();
     // Shows a video if one is ready, else the toast "Loading ads..." (the
     // completion then never runs).
-    void ShowAd(OnRewarded completion, RewardedAdReward _reward);
+    static void ShowAd(OnRewarded completion, RewardedAdReward _reward);
 
     void OnRewardedAdLoadedEvent(const std::string& adUnitId);
     void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, int errorCode);

@@ -14,7 +14,9 @@
 #include "game/services/ad_manager.h"
 #include "game/services/banner_ad.h"
 #include "game/util/extension_method.h"
+#include "game/util/get_position_tool.h"
 #include "game/ui/pop_up_manager.h"
+#include "game/util/saturating.h"
 
 namespace game {
 
@@ -61,13 +63,13 @@ void GamePlayUI::RefreshUI() {
     if (bannerRoom) bannerRoom->Leave(banner);
     if (manager.maxLevelID > 1 && level.targets != 1) SetWall();
     if (banner)
-        BannerAd::Instance().ShowAd();
+        BannerAd::ShowAd();
     else
-        BannerAd::Instance().HiddenAd();
+        BannerAd::HiddenAd();
 }
 
 void GamePlayUI::ProgressStar(std::int32_t starNum) {
-    starCount += starNum;
+    starCount = SaturatingAdd(starCount, starNum);
     if (starText) starText->text = std::to_string(starCount);
 }
 
@@ -78,22 +80,19 @@ void GamePlayUI::Play() {
 
 void GamePlayUI::Close() {
     if (GamePlay::Instance().bufferObj) GamePlay::Instance().bufferObj->SetActive(false);
-    BannerAd::Instance().HiddenAd();
+    BannerAd::HiddenAd();
 }
 
-// The tray goes on the floor under the middle of bufferUI, as the play
-// camera sees the screen, keeping its place across the board.
+// The tray goes on the floor across the board from bufferUI, as the play
+// camera sees the screen. It keeps its x: the camera looks down the board's
+// middle, so the tray's x = 0 is what puts it under the HUD's tray bar.
 void GamePlayUI::SetWall() {
     engine::SceneObject* tray = GamePlay::Instance().bufferObj.Get();
-    if (!tray || !bufferUI || !gameCamera) return;
-    std::array<engine::Vec3, 4> corners = bufferUI->WorldCorners();
-    engine::Vec2 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    engine::Ray ray = gameCamera->ScreenPointToRay(middle);
-    constexpr float kFloor = 0.01f;
-    if (ray.direction.y > -1e-4f) return;  // the camera does not look down at the floor
-    engine::Vec3 onFloor = ray.PointAt((kFloor - ray.origin.y) / ray.direction.y);
+    if (!tray || !bufferUI) return;
+    const engine::Vec3 onFloor = GetPositionTool::GetWorldPosition(*bufferUI);
     // On a 1/256 grid the tray's slots, added to its place, stay exact.
     const float z = std::round(onFloor.z * 256.0f) / 256.0f;
+    constexpr float kFloor = 0.01f;
     engine::Vec3 at = tray->GetTransform().Position();
     tray->GetTransform().SetPosition({at.x, kFloor, z});
 }
@@ -134,7 +133,7 @@ void GamePlayUI::PressPause() {
     if (PopUpManager* popups = GameManager::Instance().popUpManager.Get()) popups->ShowGamePause();
 }
 
-void GamePlayUI::PropChangeStarText(int AddCount) { ChangeStarText(starCount + AddCount, 0); }
+void GamePlayUI::PropChangeStarText(int AddCount) { ChangeStarText(SaturatingAdd(starCount, AddCount), 0); }
 
 void GamePlayUI::ChangeStarText(int count, float dealy) {
     starCount = count;
@@ -143,13 +142,13 @@ void GamePlayUI::ChangeStarText(int count, float dealy) {
     int shown = 0;
     auto [end, error] = std::from_chars(shownText.data(), shownText.data() + shownText.size(), shown);
     if (error != std::errc() || end != shownText.data() + shownText.size() || shown == count) return;
-    float seconds = std::clamp(static_cast<float>(count - shown) * 0.1f, 0.1f, 2.0f);
+    float seconds = std::clamp((static_cast<float>(count) - static_cast<float>(shown)) * 0.1f, 0.1f, 2.0f);
     engine::Ref<engine::Text> text = starText;
     engine::Ref<engine::Transform> icon = starT;
     engine::Tweens::To<float>(
         *starText, [shown] { return static_cast<float>(shown); },
         [text, icon](float value) {
-            if (text) text->text = std::to_string(static_cast<int>(value));
+            if (text) text->text = std::to_string(ClampToInt32(static_cast<std::int64_t>(value)));
             if (icon) GamePlay::Instance().CommonShakeObj(icon->GetObject());
         },
         static_cast<float>(count), seconds)

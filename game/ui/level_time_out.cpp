@@ -9,6 +9,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/core/game_manager.h"
 #include "game/data/coins_manager.h"
+#include "game/data/game_progress_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/services/banner_ad.h"
 #include "game/services/rewarded_ad.h"
@@ -72,11 +73,11 @@ void LevelTimeOut::OnStart() {
     } else {
         closeCanUse = true;
     }
-    BannerAd::Instance().HiddenAd();
+    BannerAd::HiddenAd();
 }
 
 void LevelTimeOut::OnDestroy() {
-    if (AdManager::ShouldShowBannerAd()) BannerAd::Instance().ShowAd();
+    if (AdManager::ShouldShowBannerAd()) BannerAd::ShowAd();
     if (adButton) engine::Tweens::Kill(adButton->GetTransform());
     if (coinsButton) engine::Tweens::Kill(coinsButton->GetTransform());
 }
@@ -88,7 +89,7 @@ engine::Routine LevelTimeOut::ShowAdBottom() {
 
 void LevelTimeOut::PressAd() {
     if (Closing()) return;
-    RewardedAd::Instance().ShowAd(
+    RewardedAd::ShowAd(
         [] {
             EventManager::TrackWithLevel("level_fail_add_time");
             CommonUtil::NoteCurrentDatetime(dailyKey);
@@ -114,14 +115,17 @@ void LevelTimeOut::PressCoins() {
         if (PopUpManager* popups = Popups()) popups->ShowShop();
         return;
     }
-    coins.RemoveCoins(kContinuePrice);
+    // What is bought comes first: the level goes on and is saved with its
+    // extra time, then the coins go. A kill between the two costs nothing.
     Continue();
+    GameProgressManager::Instance().SaveGame();
+    coins.RemoveCoins(kContinuePrice);
 }
 
 void LevelTimeOut::PressBottomAd() {
     if (Closing()) return;
     engine::Ref<LevelTimeOut> self = this;
-    RewardedAd::Instance().ShowAd(
+    RewardedAd::ShowAd(
         [self] {
             CoinsManager::Instance().AddCoins(kBottomReward);
             if (!self) return;

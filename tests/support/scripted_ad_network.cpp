@@ -19,6 +19,7 @@ void ScriptedAdNetwork::ReportInitialized() {
 }
 
 void ScriptedAdNetwork::Report(AdFormat format, AdEvent::Kind kind, int code) {
+    if (!host_) return;  // the game never started the SDK
     AdEvent event{format, kind, At(format).id, code, {}};
     if (kind == AdEvent::Kind::RewardReceived) event.reward = {"coins", 1};
     host_->Report(std::move(event));

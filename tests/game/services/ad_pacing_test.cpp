@@ -88,7 +88,7 @@ TEST_F(AdPacingTest, TheUnitsStartOnlyOnceTheSdkIsReadyInterstitialRewardedThenB
     EXPECT_EQ(ads->initializeCalls, 1);
     EXPECT_EQ(ads->sdkKey, "secret-key-of-eighty-six-characters");
     EXPECT_TRUE(ads->loads.empty());
-    InterstitialAd::Instance().ShowAd();
+    InterstitialAd::ShowAd();
     EXPECT_TRUE(ads->shows.empty()) << "nothing is ready before the SDK";
     BaseAdManager::Init();
     ads->ReportInitialized();
@@ -108,7 +108,7 @@ TEST_F(AdPacingTest, ImpressionsCountFromOneAndACodeIsSentOnlyWhenThereIsOne) {
     for (int i = 0; i < 2; ++i) {
         ads->Fill(AdFormat::Interstitial);
         Frames(1);
-        InterstitialAd::Instance().ShowAd();
+        InterstitialAd::ShowAd();
         Frames(1);
         ads->Finish(AdFormat::Interstitial);
         Frames(1);

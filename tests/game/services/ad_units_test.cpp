@@ -32,7 +32,7 @@ protected:
         int paid = 0;
         ads->Fill(AdFormat::Rewarded);
         Frames(1);
-        RewardedAd::Instance().ShowAd([&paid] { ++paid; }, reason);
+        RewardedAd::ShowAd([&paid] { ++paid; }, reason);
         Frames(1);
         ads->Finish(AdFormat::Rewarded, rewards);
         Frames(1);
@@ -76,7 +76,7 @@ TEST_F(AdUnitsTest, FailedLoadsRetryAfterDoublingDelaysOfGameTimeUpToSixtyFourSe
 TEST_F(AdUnitsTest, AVideoAskedForWithNoneReadyToastsAndNeverPays) {
     Begin();
     int paid = 0;
-    RewardedAd::Instance().ShowAd([&paid] { ++paid; }, RewardedAdReward::LevelReward);
+    RewardedAd::ShowAd([&paid] { ++paid; }, RewardedAdReward::LevelReward);
     Frames(1);
     EXPECT_TRUE(ads->shows.empty());
     ASSERT_EQ(Popups().toastManager->toasts.size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(AdUnitsTest, TheCountdownStandsStillExactlyWhileAnInterstitialIsOnScreen)
     ads->Fill(AdFormat::Interstitial);
     Frames(1);
     const int left = Timer().leftTime;
-    InterstitialAd::Instance().ShowAd();
+    InterstitialAd::ShowAd();
     Frames(1);
     EXPECT_EQ(TimeScale(), 0);
     Seconds(20);
@@ -139,7 +139,7 @@ TEST_F(AdUnitsTest, AnInterstitialThatFailsToDisplayNeverLeavesTheGameStopped) {
     ads->Fill(AdFormat::Interstitial);
     Frames(1);
     ads->displayFailureCode = 5;
-    InterstitialAd::Instance().ShowAd();
+    InterstitialAd::ShowAd();
     Frames(1);
     EXPECT_EQ(TimeScale(), 1) << "failed before it showed: the time is left as it was";
     EXPECT_EQ(Events({"inter_ad_show_fail"}), std::vector<std::string>{"inter_ad_show_fail code=5 network=scripted"});
@@ -148,7 +148,7 @@ TEST_F(AdUnitsTest, AnInterstitialThatFailsToDisplayNeverLeavesTheGameStopped) {
     ads->displayFailureCode = 0;
     ads->Fill(AdFormat::Interstitial);
     Frames(1);
-    InterstitialAd::Instance().ShowAd();
+    InterstitialAd::ShowAd();
     Frames(1);
     ASSERT_EQ(TimeScale(), 0);
     InterstitialAd::Instance().OnInterstitialAdFailedToDisplayEvent("1111111111111111", 9);

@@ -16,7 +16,7 @@ TEST_F(HouseAdsGolden, AnInterstitialOnceItsCloseButtonShows) {
         Launch(5);
         StartLevel();
         Settle();
-        InterstitialAd::Instance().ShowAd();
+        InterstitialAd::ShowAd();
         Seconds(5.2);
     }));
     Frames(1);  // the first drawn frame lays the texts out
@@ -27,7 +27,7 @@ TEST_F(HouseAdsGolden, AVideoAsksBeforeItIsLeft) {
     ASSERT_TRUE(DrawnFrom([this] {
         Launch(5);
         StartLevel();
-        RewardedAd::Instance().ShowAd([] {}, RewardedAdReward::LevelReward);
+        RewardedAd::ShowAd([] {}, RewardedAdReward::LevelReward);
         Seconds(4);
         TapWidget(*AdView(OnVideo(Names::kClose)));
     }));

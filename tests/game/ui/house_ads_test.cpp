@@ -31,7 +31,7 @@ protected:
         Launch(level);
         StartLevel();
         Settle();
-        ASSERT_TRUE(RewardedAd::Instance().IsReady());
+        ASSERT_TRUE(RewardedAd::IsReady());
     }
     LevelTimeOut& TimeOut() {
         Timer().leftTime = 1;
@@ -169,7 +169,7 @@ TEST_F(HouseAdsTest, BelowTheBannersLevelTheLevelScreenKeepsItsFullLayout) {
 
 TEST_F(HouseAdsTest, AClickOnAnAdOpensWhatItPromotesOrIsRecorded) {
     Launch(6);  // the level chest is ready
-    InterstitialAd::Instance().ShowAd();
+    InterstitialAd::ShowAd();
     Frames(1);
     engine::SceneObject* action = AdView(std::string(Names::kInterstitial) + "/Content/Card/" + Names::kAction);
     ASSERT_TRUE(action);
@@ -213,7 +213,7 @@ TEST_F(HouseAdsTest, TheInventoryComesFromTheGamesServerWithTheOperatorsKnobs) {
     StartLevel();
     Seconds(1);
     EXPECT_FALSE(AdView(Names::kBanner));
-    EXPECT_FALSE(RewardedAd::Instance().IsReady());
+    EXPECT_FALSE(RewardedAd::IsReady());
     EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track rewarded_ad_load_fail code=204"), 1);
     EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track banner_ad_load_fail code=204"), 1);
 }
