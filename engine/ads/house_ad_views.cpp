@@ -285,6 +285,10 @@ void HouseAdViews::Layout(HouseAdStripView& view, AdFormat format, AdViewPositio
     auto* rect = static_cast<RectTransform*>(&view.root->GetTransform());
     const float scale = Canvas().GetObject().GetComponent<engine::Canvas>()->ScaleFactor();
     const engine::Rect at = AdViewScreenRect(format, position);
+    if (at.x == view.placed.x && at.y == view.placed.y && at.width == view.placed.width &&
+        at.height == view.placed.height)
+        return;  // the screen has not changed
+    view.placed = at;
     rect->SetAnchors({0, 0}, {0, 0});
     rect->SetPivot({0, 0});
     rect->SetSizeDelta({at.width / scale, at.height / scale});

@@ -48,6 +48,7 @@ struct HouseAdStripView {
     Ref<Image> picture;
     Ref<Text> title;
     Ref<Text> text;
+    Rect placed;  // where it was last laid out, in pixels
 };
 
 struct HouseViewHandlers {

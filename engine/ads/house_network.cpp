@@ -33,6 +33,11 @@ constexpr double kPictureBobSeconds = 1.6;
 
 std::string Term(const char* term) { return Localization::Shared().Translate(term).value_or(term); }
 
+// Only a change lays the text out again.
+void SetText(Text& label, const std::string& text) {
+    if (label.text != text) label.text = text;
+}
+
 std::string SecondsLeft(double seconds) { return std::to_string(static_cast<int>(std::ceil(std::max(0.0, seconds)))); }
 
 class HouseAdNetwork final : public AdNetwork {
@@ -274,14 +279,14 @@ private:
             const bool closable = Closable();
             view.close->SetActive(closable);
             view.countdown->GetObject().SetActive(!closable);
-            view.countdown->text = SecondsLeft(kInterstitialCloseSeconds - seconds);
+            SetText(*view.countdown, SecondsLeft(kInterstitialCloseSeconds - seconds));
             return;
         }
         if (seconds >= kRewardedSeconds) return Finish(true);
         std::string line = Term("Reward in {0} s");
         if (std::size_t at = line.find("{0}"); at != std::string::npos)
             line.replace(at, 3, SecondsLeft(kRewardedSeconds - seconds));
-        view.countdown->text = line;
+        SetText(*view.countdown, line);
         view.progress->fillAmount = static_cast<float>(seconds / kRewardedSeconds);
         const auto bob = static_cast<float>(1 + 0.04 * std::sin(2 * std::numbers::pi * seconds / kPictureBobSeconds));
         view.picture->SetLocalScale({bob, bob, 1});
