@@ -21,7 +21,8 @@ using BotAdsTest = GameFixture;
 TEST_F(BotAdsTest, ThirtyLevelsWithInterstitialsClosedAVideoWatchedToContinueAndTheBannerFromLevelFour) {
     adNetwork = MakeGameAdNetwork("house");
     Launch();
-    app::AutoplayBot bot(*world, 0.5);  // a quick player: the run costs less
+    world->driver.SetFrameSeconds(1.0 / 30);  // a slower device and a quick player: the run costs less
+    app::AutoplayBot bot(*world, 0.5);
     int interstitials = 0, videos = 0;
     for (int level = 1; level <= kLevels; ++level) {
         const app::BotLevelResult result = bot.PlayLevel();

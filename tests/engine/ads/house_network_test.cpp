@@ -380,8 +380,9 @@ TEST_F(HouseInventoryFromServer, TheServersInventoryWithItsPicturesIsUsed) {
 }
 
 TEST_F(HouseInventoryFromServer, AnUnusableInventoryFallsBackToTheBuiltInOneWithOneErrorLine) {
-    nlohmann::json missing = Ad("gone");
+    nlohmann::json missing = Ad("gone"), unknownSprite = Ad("odd");
     missing["image"] = "/ads/images/gone.png";
+    unknownSprite["sprite"] = "no_such_sprite";
     const struct {
         const char* what;
         int status;
@@ -393,6 +394,8 @@ TEST_F(HouseInventoryFromServer, AnUnusableInventoryFallsBackToTheBuiltInOneWith
         {"a wrong type", 200, Inventory({Ad("a")}, "server", {{"fill_rate", "all"}}), "\"fill_rate\" is not a number"},
         {"a huge body", 200, std::string(200 * 1024, '{'), "more than 65536"},
         {"a picture the server lacks", 200, Inventory({missing}, "server"), "gone.png cannot be fetched (answered 404)"},
+        {"a sprite the game lacks", 200, Inventory({unknownSprite}, "server"),
+         "shows a picture the game does not have: \"no_such_sprite\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
