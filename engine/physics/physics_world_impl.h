@@ -67,6 +67,8 @@ private:
     void Unbuild(PhysicsBody& body);
     void Readd(PhysicsBody& body);
     void Rebuild(PhysicsBody& body);
+    bool Rescale(PhysicsBody& body, Vec3 scale);
+    void SetSweep(PhysicsBody& body);
     void SyncIn(PhysicsBody& body);
     void SyncOut(PhysicsBody& body);
     void Teleport(PhysicsBody& body, Vec3 position, Quat rotation);
