@@ -118,6 +118,7 @@ void PhysicsWorldImpl::Build(PhysicsBody& body) {
     Collider* collider = body.collider;
     body.dynamic = rigidbody && !rigidbody->isKinematic_;
     body.trigger = collider && collider->isTrigger_;
+    if (body.trigger) ++triggerBodies_;
     body.layer = body.object->Layer();
     Transform& transform = body.object->GetTransform();
     body.scale = transform.LossyScale();
@@ -191,6 +192,7 @@ void PhysicsWorldImpl::Unbuild(PhysicsBody& body) {
         body.rigidbody->angularVelocity_ = FromBullet(body.bt->getAngularVelocity());
     }
     world_.removeRigidBody(body.bt.get());
+    if (body.trigger) --triggerBodies_;
     body.bt.reset();
     body.shape.reset();
     body.builtShape.reset();
