@@ -30,7 +30,9 @@ struct FrameLighting {
 };
 
 // Draws a camera's view of the mesh instances: one instanced draw per mesh
-// and material, front faces only, depth tested.
+// and material, front faces only, depth tested. Whatever it reads from the
+// camera, the light or a material also goes into KeptPictures' key, or a
+// change to it would leave a kept picture stale.
 class MeshPass {
 public:
     explicit MeshPass(unsigned instanceBuffer) : drawer_(instanceBuffer) {}

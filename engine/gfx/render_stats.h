@@ -4,7 +4,8 @@ namespace engine {
 
 // What the last frame cost the GPU side, for tests and benchmarks.
 struct RenderStats {
-    int cameras = 0;
+    int cameras = 0;          // camera passes drawn
+    int picturesKept = 0;     // cameras whose texture still held this frame's picture: not drawn
     int drawCalls = 0;        // 3D draws in the cameras' passes: one per mesh and material, per camera
     int shadowDrawCalls = 0;  // depth draws into the shadow map: one per mesh
     int shadowMapReuses = 0;  // 1 when nothing that casts moved and last frame's map served

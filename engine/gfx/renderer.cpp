@@ -5,6 +5,7 @@
 #include "engine/gfx/gl_api.h"
 #include "engine/gfx/gpu_mesh_cache.h"
 #include "engine/gfx/gpu_texture_cache.h"
+#include "engine/gfx/kept_pictures.h"
 #include "engine/gfx/mesh_instances.h"
 #include "engine/gfx/mesh_pass.h"
 #include "engine/gfx/shadow_map.h"
@@ -85,6 +86,7 @@ bool Renderer::Build(std::string& error) {
     meshes_ = std::make_unique<GpuMeshCache>(instanceBuffer_);
     textures_ = std::make_unique<GpuTextureCache>();
     meshPass_ = std::make_unique<MeshPass>(instanceBuffer_);
+    keptPictures_ = std::make_unique<KeptPictures>();
     uiPass_ = std::make_unique<UiPass>();
     const bool gles = window_.IsGles();
     if (!meshPass_->Build(gles, error) || !uiPass_->Build(gles, error)) return false;
@@ -145,7 +147,10 @@ void Renderer::RenderScene(const Scene& scene) {
     gl.DepthMask(GL_TRUE);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (const Camera* camera : CamerasInDepthOrder(scene)) {
+    const std::vector<const Camera*> cameras = CamerasInDepthOrder(scene);
+    const std::vector<const Camera*> drawn = keptPictures_->ToDraw(cameras, instances, lighting);
+    stats_.picturesKept = static_cast<int>(cameras.size() - drawn.size());
+    for (const Camera* camera : drawn) {
         const bool toTexture = camera->targetTexture && camera->targetTexture->IsRenderTarget();
         gl.BindFramebuffer(GL_FRAMEBUFFER, toTexture ? textures_->Framebuffer(camera->targetTexture) : 0);
         gl.Viewport(0, 0, toTexture ? camera->targetTexture->Width() : screenWidth,
