@@ -11,6 +11,8 @@
 #include "engine/log/log.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
+#include "engine/store/settings_store.h"
+#include "game/core/camera_texture.h"
 #include "game/content/model_report.h"
 #include "game/util/game_config_key.h"
 
@@ -28,6 +30,7 @@ void SetUpServices(const CliOptions& options) {
         if (auto logFile = data.Resolve("/log.txt")) engine::Log::SetFile(*logFile);
     }
     engine::SeedGameRandom(options.seed);
+    if (options.pictureScale) engine::SettingsStore::Current().SetFloat(game::kPlayPictureScaleKey, *options.pictureScale);
 }
 
 bool HaveDisplay() {

@@ -31,8 +31,8 @@ KeptPictures::Key KeptPictures::MakeKey(const Camera& camera, const std::vector<
                                         const FrameLighting& lighting) {
     Key key;
     key.target = camera.targetTexture;
-    key.width = camera.targetTexture->Width();
-    key.height = camera.targetTexture->Height();
+    key.width = camera.targetTexture->RenderWidth();
+    key.height = camera.targetTexture->RenderHeight();
     key.viewProjection = camera.ViewProjectionMatrix();
     key.eye = camera.GetTransform().Position();
     key.clear = static_cast<int>(camera.clearFlags);

@@ -153,8 +153,8 @@ void Renderer::RenderScene(const Scene& scene) {
     for (const Camera* camera : drawn) {
         const bool toTexture = camera->targetTexture && camera->targetTexture->IsRenderTarget();
         gl.BindFramebuffer(GL_FRAMEBUFFER, toTexture ? textures_->Framebuffer(camera->targetTexture) : 0);
-        gl.Viewport(0, 0, toTexture ? camera->targetTexture->Width() : screenWidth,
-                    toTexture ? camera->targetTexture->Height() : screenHeight);
+        gl.Viewport(0, 0, toTexture ? camera->targetTexture->RenderWidth() : screenWidth,
+                    toTexture ? camera->targetTexture->RenderHeight() : screenHeight);
         ClearTarget(*camera);
         meshPass_->Draw(*camera, instances, lighting, *meshes_, *textures_, stats_);
         ++stats_.cameras;
