@@ -19,7 +19,7 @@ class Texture;
 // draw exactly that again, the texture still holds it and the pass is
 // skipped. The key holds everything the mesh pass reads: the camera, its
 // target's size, the light and every instance on its layers (mesh, pose,
-// material colour, gloss and texture), and MarkPicturesChanged's count for
+// material colour, shading, gloss and texture), and MarkPicturesChanged's count for
 // what other passes draw.
 class KeptPictures {
 public:
@@ -35,6 +35,7 @@ private:
         std::weak_ptr<const Mesh> mesh;
         Mat4 model;
         Color color;
+        int shading;
         float gloss;
         std::weak_ptr<Texture> texture;
         std::uint64_t textureVersion;

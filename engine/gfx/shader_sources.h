@@ -18,6 +18,8 @@ enum UiAttribute : unsigned { kUiPosition = 0, kUiUv = 1, kUiColor = 2 };
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kFlatVertex;
+extern const char* const kFlatFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kUiVertex;

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](Stage& s) { s.item->GetComponent<MeshFilter>()->mesh = primitives::Box({0.5f, 0.7f, 0.5f}); },
                true},
         Change{"MaterialRecoloured", [](Stage& s) { s.material->color = {0.9f, 0.9f, 0.2f, 1}; }, true},
+        Change{"MaterialShadedFlat", [](Stage& s) { s.material->shading = Material::Shading::Flat; }, true},
         Change{"MaterialGlossier", [](Stage& s) { s.material->SetFloat("gloss", 0.8f); }, true},
         Change{"MaterialTextured",
                [](Stage& s) { s.material->texture = std::make_shared<Texture>(4, 4); }, true},
