@@ -12,6 +12,8 @@ struct RenderStats {
     int uiDrawCalls = 0;
     int instances = 0;        // mesh instances drawn by all cameras
     int triangles = 0;        // in the cameras' passes
+    int lighterMeshes = 0;    // instances the cameras drew small, with their mesh's lighter copy
+    int shadowTriangles = 0;  // drawn into the shadow map
     int textureUploads = 0;
 
     int TotalDrawCalls() const { return drawCalls + shadowDrawCalls + uiDrawCalls; }

@@ -7,6 +7,7 @@
 #include "engine/gfx/gpu_texture_cache.h"
 #include "engine/gfx/kept_pictures.h"
 #include "engine/gfx/mesh_instances.h"
+#include "engine/gfx/mesh_lods.h"
 #include "engine/gfx/mesh_pass.h"
 #include "engine/gfx/shadow_map.h"
 #include "engine/gfx/ui_pass.h"
@@ -87,6 +88,7 @@ bool Renderer::Build(std::string& error) {
     textures_ = std::make_unique<GpuTextureCache>();
     meshPass_ = std::make_unique<MeshPass>(instanceBuffer_);
     keptPictures_ = std::make_unique<KeptPictures>();
+    lods_ = std::make_unique<MeshLods>();
     uiPass_ = std::make_unique<UiPass>();
     const bool gles = window_.IsGles();
     if (!meshPass_->Build(gles, error) || !uiPass_->Build(gles, error)) return false;
@@ -107,6 +109,7 @@ Renderer::~Renderer() {
     shadowMap_.reset();
     meshPass_.reset();
     textures_.reset();
+    lods_.reset();
     meshes_.reset();
     if (instanceBuffer_) gl.DeleteBuffers(1, &instanceBuffer_);
 }
@@ -120,6 +123,7 @@ void Renderer::RenderScene(const Scene& scene) {
     textures_->BeginFrame();
     meshes_->Collect();
     textures_->Collect();
+    lods_->Collect();
 
     const std::vector<MeshInstance> instances = GatherMeshInstances(scene);
     FrameLighting lighting;
@@ -130,7 +134,7 @@ void Renderer::RenderScene(const Scene& scene) {
                                light->color.b * light->intensity, 1.0f};
         lighting.ambient = light->ambient;
         if (shadowMap_ && light->castsContactShadows && !instances.empty()) {
-            shadowMap_->Render(forward, instances, *meshes_, stats_);
+            shadowMap_->Render(forward, instances, *meshes_, *lods_, stats_);
             lighting.shadowMatrix = shadowMap_->ShadowMatrix();
             lighting.shadowTexture = shadowMap_->DepthTexture();
             lighting.shadowStrength = 0.6f;
@@ -156,7 +160,10 @@ void Renderer::RenderScene(const Scene& scene) {
         gl.Viewport(0, 0, toTexture ? camera->targetTexture->RenderWidth() : screenWidth,
                     toTexture ? camera->targetTexture->RenderHeight() : screenHeight);
         ClearTarget(*camera);
-        meshPass_->Draw(*camera, instances, lighting, *meshes_, *textures_, stats_);
+        std::vector<MeshInstance> seen = instances;
+        stats_.lighterMeshes += lods_->UseLighter(
+            seen, *camera, toTexture ? camera->targetTexture->RenderHeight() : screenHeight);
+        meshPass_->Draw(*camera, seen, lighting, *meshes_, *textures_, stats_);
         ++stats_.cameras;
     }
 
