@@ -25,7 +25,7 @@ std::string CliUsage() {
            "  --screenshot FILE write a PNG of frame N (see --frames, default 60) and stop\n"
            "  --fps N           frame-rate cap of the window: 60 (default) or 30\n"
            "  --picture-scale S resolution of the 3D picture as a share of the screen's, 0.25 to 1,\n"
-           "                    kept in the settings (default 1; 0.75 on screens over 1280 pixels tall)\n"
+           "                    kept in the settings (default: 960 pixels tall, at least 0.5)\n"
            "  --list-models     print the item model table and stop\n"
            "  --autoplay        a bot plays levels headless and reports each one\n"
            "  --levels N        levels the bot plays (default 10)\n"

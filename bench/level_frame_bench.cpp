@@ -55,6 +55,11 @@ void BM_FormingFrame540VsLarge(benchmark::State& state) {
             game.StartLevel(LargestLevel());
             for (int i = 0; i < kWarmFrames; ++i) game.Frame();
             for (int i = kWarmFrames; i < kFormingFrames; ++i) (size == 1 ? small : large).push_back(game.Frame());
+            const engine::RenderStats& stats = game.renderer->Stats();
+            const std::string at = size == 1 ? "_540x960" : "_1080x1920";
+            state.counters["triangles" + at] = stats.triangles;
+            state.counters["lighter" + at] = stats.lighterMeshes;
+            state.counters["shadow_triangles" + at] = stats.shadowTriangles;
         }
     }
     Report(state, "forming_540x960", small);

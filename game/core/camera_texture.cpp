@@ -23,7 +23,8 @@ float PlayPictureScale(int screenHeight) {
     engine::SettingsStore& settings = engine::SettingsStore::Current();
     if (settings.HasKey(kPlayPictureScaleKey))
         return std::clamp(settings.GetFloat(kPlayPictureScaleKey, 1.0f), 0.25f, 1.0f);
-    return screenHeight > kDenseScreenHeight ? kDenseScreenPictureScale : 1.0f;
+    if (screenHeight <= kPictureHeight) return 1.0f;
+    return std::max(kLeastDefaultPictureScale, static_cast<float>(kPictureHeight) / static_cast<float>(screenHeight));
 }
 
 void CameraTexture::OnCreate() { camera3d = GetComponent<engine::Camera>(); }

@@ -15,13 +15,15 @@ namespace game {
 std::shared_ptr<engine::Texture> FitCameraTarget(engine::Camera& camera, int width, int height, const char* name);
 
 // The play picture's resolution as a share of the screen's, each way: the
-// "PlayPictureScale" setting when there is one (held to 0.25..1), else 1 on
-// screens up to kDenseScreenHeight pixels tall and kDenseScreenPictureScale
-// on taller ones, where the fill of every pixel costs the most and the
-// eye sees the least of it.
+// "PlayPictureScale" setting when there is one (held to 0.25..1), else what
+// draws the picture kPictureHeight pixels tall, but never under half the
+// screen's resolution. Its cost then stays that of the reference screen on
+// dense ones, where the eye sees the least of each pixel: measured on a
+// board forming at 1080 x 1920, a frame costs 1.5x the 540 x 960 one at
+// 0.5, 1.6x at 0.6, 1.9x at 0.75 and 2.8x at full resolution.
 inline constexpr std::string_view kPlayPictureScaleKey = "PlayPictureScale";
-inline constexpr int kDenseScreenHeight = 1280;
-inline constexpr float kDenseScreenPictureScale = 0.75f;
+inline constexpr int kPictureHeight = 960;
+inline constexpr float kLeastDefaultPictureScale = 0.5f;
 float PlayPictureScale(int screenHeight);
 
 // Renders the play camera into a texture the size of the screen, shown by a

@@ -1,5 +1,5 @@
-// The play picture is drawn at a share of the screen's resolution: on tall
-// (dense) screens by default, or as the setting says. Taps still land on
+// The play picture is drawn at a share of the screen's resolution: on
+// screens taller than the reference by default, or as the setting says. Taps still land on
 // the item under the finger.
 #include <gtest/gtest.h>
 
@@ -42,12 +42,13 @@ TEST_P(PlayPictureScaleTest, FollowsTheScreenAndTheSetting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, PlayPictureScaleTest,
-    ::testing::Values(ScaleCase{"SmallScreen", 540, 960, std::nullopt, 1.0f},
-                      ScaleCase{"JustNotDense", 720, 1280, std::nullopt, 1.0f},
-                      ScaleCase{"Phone", 1080, 2400, std::nullopt, kDenseScreenPictureScale},
-                      ScaleCase{"Tablet", 1536, 2048, std::nullopt, kDenseScreenPictureScale},
+    ::testing::Values(ScaleCase{"Reference", 540, 960, std::nullopt, 1.0f},
+                      ScaleCase{"SmallPhone", 720, 1280, std::nullopt, 0.75f},
+                      ScaleCase{"Phone", 1080, 1920, std::nullopt, 0.5f},
+                      ScaleCase{"TallPhone", 1080, 2400, std::nullopt, kLeastDefaultPictureScale},
+                      ScaleCase{"Tablet", 1536, 2048, std::nullopt, kLeastDefaultPictureScale},
                       ScaleCase{"PhoneSetToFull", 1080, 2400, 1.0f, 1.0f},
-                      ScaleCase{"SmallSetToHalf", 540, 960, 0.5f, 0.5f},
+                      ScaleCase{"ReferenceSetToHalf", 540, 960, 0.5f, 0.5f},
                       ScaleCase{"SetTooLow", 540, 960, 0.05f, 0.25f},
                       ScaleCase{"SetTooHigh", 540, 960, 3.0f, 1.0f}),
     [](const ::testing::TestParamInfo<ScaleCase>& param) { return std::string(param.param.name); });
