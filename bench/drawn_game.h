@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,12 @@ private:
     bool started_ = false;
     bool recording_ = false;
 };
+
+inline double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 inline double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
@@ -131,12 +138,18 @@ public:
         world->game.manager->maxLevelID = level;
         world->game.manager->GameStart();
     }
-    // One frame, timed with the GPU's work; seconds.
+    // One frame, timed with the GPU's work; seconds. The process's CPU time
+    // of it (every thread: the software GL's too) goes to cpuSeconds: on a
+    // busy machine that is the work done, where wall time also counts waiting.
     double Frame() {
+        const double cpuStart = ProcessCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         world->driver.RunFrames(1);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds.push_back(ProcessCpuSeconds() - cpuStart);
+        return wall;
     }
+    std::vector<double> cpuSeconds;
 
     std::string error;
     std::unique_ptr<engine::Window> window;

@@ -30,16 +30,21 @@ void BM_SettledFrameVsUiOnly(benchmark::State& state) {
     game.Draw(true);
     for (int i = 0; i < kWarmFrames; ++i) game.Frame();
     engine::Camera& camera = *game.world->game.playCamera;
-    std::vector<double> settled, uiOnly;
+    std::vector<double> settled, uiOnly, settledCpu, uiOnlyCpu;
+    game.cpuSeconds.clear();
     for (auto _ : state) {
         settled.push_back(game.Frame());
+        settledCpu.push_back(game.cpuSeconds.back());
         camera.SetEnabled(false);
         uiOnly.push_back(game.Frame());
+        uiOnlyCpu.push_back(game.cpuSeconds.back());
         camera.SetEnabled(true);
     }
     Report(state, "settled", settled);
     Report(state, "ui_only", uiOnly);
     state.counters["x_ui_only"] = Mean(settled) / Mean(uiOnly);
+    state.counters["settled_cpu_ms"] = Mean(settledCpu) * 1e3;
+    state.counters["ui_only_cpu_ms"] = Mean(uiOnlyCpu) * 1e3;
     state.counters["items"] = static_cast<double>(game.world->game.play->boardBuilder->allChess.size());
 }
 BENCHMARK(BM_SettledFrameVsUiOnly)->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -47,14 +52,17 @@ BENCHMARK(BM_SettledFrameVsUiOnly)->Unit(benchmark::kMillisecond)->Iterations(20
 // The first 3 s of the largest board, dropping and settling, at 540 x 960
 // and at 1080 x 1920 by turns, a fresh game each time.
 void BM_FormingFrame540VsLarge(benchmark::State& state) {
-    std::vector<double> small, large;
+    std::vector<double> small, large, smallCpu, largeCpu;
     for (auto _ : state) {
         for (int size : {1, 2}) {
             DrawnGame game(540 * size, 960 * size);
             if (!game.Ok()) return state.SkipWithError(game.error.c_str());
             game.StartLevel(LargestLevel());
             for (int i = 0; i < kWarmFrames; ++i) game.Frame();
+            game.cpuSeconds.clear();
             for (int i = kWarmFrames; i < kFormingFrames; ++i) (size == 1 ? small : large).push_back(game.Frame());
+            auto& cpu = size == 1 ? smallCpu : largeCpu;
+            cpu.insert(cpu.end(), game.cpuSeconds.begin(), game.cpuSeconds.end());
             const engine::RenderStats& stats = game.renderer->Stats();
             const std::string at = size == 1 ? "_540x960" : "_1080x1920";
             state.counters["triangles" + at] = stats.triangles;
@@ -65,6 +73,8 @@ void BM_FormingFrame540VsLarge(benchmark::State& state) {
     Report(state, "forming_540x960", small);
     Report(state, "forming_1080x1920", large);
     state.counters["x_540x960"] = Mean(large) / Mean(small);
+    state.counters["forming_540x960_cpu_ms"] = Mean(smallCpu) * 1e3;
+    state.counters["forming_1080x1920_cpu_ms"] = Mean(largeCpu) * 1e3;
 }
 BENCHMARK(BM_FormingFrame540VsLarge)->Unit(benchmark::kMillisecond)->Iterations(2);
 

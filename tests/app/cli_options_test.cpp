@@ -21,6 +21,11 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_TRUE(window.options.listModels);
     EXPECT_EQ(window.options.pictureScale, 0.5f);
     EXPECT_FALSE(parse.options.pictureScale) << "unset unless given";
+    auto online = ParseCli({"--api-url", "https://game.example", "--referrer", "af_status=Non-organic&media_source=x"});
+    ASSERT_FALSE(online.error);
+    EXPECT_EQ(online.options.apiUrl, "https://game.example");
+    EXPECT_EQ(online.options.referrer, "af_status=Non-organic&media_source=x");
+    EXPECT_FALSE(ParseCli({}).options.referrer);
 }
 
 TEST(CliOptions, RejectsBadInputWithAReason) {
@@ -31,7 +36,8 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
     for (const Case& c : {Case{{"--frames"}, "--frames"}, Case{{"--frames", "-3"}, "-3"},
                           Case{{"--frames", "12x"}, "12x"}, Case{{"--seed", "abc"}, "abc"},
                           Case{{"--bogus"}, "--bogus"}, Case{{"--data-dir"}, "folder"}, Case{{"--fps", "45"}, "45"},
-                          Case{{"--screenshot"}, "file"}, Case{{"--picture-scale", "0.1"}, "0.1"},
+                          Case{{"--screenshot"}, "file"}, Case{{"--api-url"}, "address"},
+                          Case{{"--referrer"}, "referrer"}, Case{{"--picture-scale", "0.1"}, "0.1"},
                           Case{{"--picture-scale", "2"}, "2"}}) {
         auto parse = ParseCli(c.args);
         ASSERT_TRUE(parse.error) << c.args.front();
