@@ -81,14 +81,14 @@ BENCHMARK(BM_FormingFrame540VsLarge)->Unit(benchmark::kMillisecond)->Iterations(
 // The bot playing about a minute of a level (the first with 19 pairs or
 // more) in the window at 540 x 960: the spread of frame times, so a hitch shows.
 void BM_BotLevelFrameTimes(benchmark::State& state) {
-    const auto& rows = game::LevelDataManager::Instance().models;
-    int level = 1;
-    while (level < static_cast<int>(rows.size()) && rows[level - 1].amount < 19) ++level;
     std::vector<double> frames;
     double played = 0;
+    int level = 1;
     for (auto _ : state) {
         DrawnGame game(540, 960);
         if (!game.Ok()) return state.SkipWithError(game.error.c_str());
+        const auto& rows = game::LevelDataManager::Instance().models;
+        while (level < static_cast<int>(rows.size()) && rows[level - 1].amount < 19) ++level;
         game.world->game.manager->maxLevelID = level;
         app::AutoplayBot bot(*game.world, 1.0);
         game.times->Record(true);
