@@ -1,5 +1,8 @@
 #include "engine/gfx/mesh_pass.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/gfx/gl_api.h"
 #include "engine/gfx/gpu_texture_cache.h"
 #include "engine/gfx/render_stats.h"
@@ -11,21 +14,16 @@
 namespace engine {
 
 bool MeshPass::Program::Build(bool gles, const char* vertex, const char* fragment, std::string& error) {
-    if (!shader.Build(gles, vertex, fragment, error)) return false;
-    const ShaderProgram& p = shader;
-    viewProjection = p.Uniform("uViewProjection");
-    shadowMatrix = p.Uniform("uShadowMatrix");
-    color = p.Uniform("uColor");
-    texture = p.Uniform("uTexture");
-    gloss = p.Uniform("uGloss");
-    toLight = p.Uniform("uToLight");
-    lightColor = p.Uniform("uLightColor");
-    ambient = p.Uniform("uAmbient");
-    cameraPos = p.Uniform("uCameraPos");
-    shadowMap = p.Uniform("uShadowMap");
-    shadowStrength = p.Uniform("uShadowStrength");
-    shadowTexel = p.Uniform("uShadowTexel");
-    shadowBias = p.Uniform("uShadowBias");
+    if (!shader.Build(gles, std::string(shaders::kMeshAttributes) + vertex, fragment, error)) return false;
+    static constexpr std::pair<int Program::*, const char*> kUniforms[] = {
+        {&Program::viewProjection, "uViewProjection"}, {&Program::shadowMatrix, "uShadowMatrix"},
+        {&Program::color, "uColor"},                   {&Program::texture, "uTexture"},
+        {&Program::gloss, "uGloss"},                   {&Program::toLight, "uToLight"},
+        {&Program::lightColor, "uLightColor"},         {&Program::ambient, "uAmbient"},
+        {&Program::cameraPos, "uCameraPos"},           {&Program::shadowMap, "uShadowMap"},
+        {&Program::shadowStrength, "uShadowStrength"}, {&Program::shadowTexel, "uShadowTexel"},
+        {&Program::shadowBias, "uShadowBias"}};
+    for (const auto& [field, name] : kUniforms) this->*field = shader.Uniform(name);
     return true;
 }
 

@@ -2,14 +2,16 @@
 
 namespace engine::shaders {
 
-const char* const kMeshVertex = R"(
+const char* const kMeshAttributes = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMatrix;
+)";
 
+const char* const kMeshVertex = R"(
 uniform mat4 uViewProjection;
 
 out vec3 vWorldPos;
@@ -100,13 +102,6 @@ void main() {
 // (one shows the map's texels as steps along shadow edges, four cost a
 // fifth of a frame more while the board forms).
 const char* const kFlatVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in mat4 aModel;
-layout(location = 8) in mat3 aNormalMatrix;
-
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowBias;
