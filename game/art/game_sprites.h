@@ -11,7 +11,8 @@
 namespace game::art {
 
 // The game's sprites, painted by our code into one sheet the first time any
-// is asked for (call Build at start-up to pay for it there). At 100 pixels
+// is asked for (call Build at start-up to pay for it there), or read from
+// the sheet cache a start before left in the data folder. At 100 pixels
 // per unit a sprite's pixels are canvas units of the 1080 wide reference.
 // Names: button, button_round, panel (9-sliced: button, panel), close, check,
 // hand, circle, coin, star, chest_closed, chest_open, chest_purple_closed,

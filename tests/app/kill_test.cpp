@@ -84,7 +84,6 @@ std::vector<Progress> StepsOf(const std::string& report, Progress state) {
         for (std::size_t at = events.find("; "); at != std::string::npos; at = events.find("; ", at + 2)) {
             const std::string event = events.substr(at + 2, events.find("; ", at + 2) - at - 2);
             std::smatch m;
-            if (event == "interstitial closed" || event == "video watched") continue;  // ads change nothing kept
             if (std::regex_match(event, m, models)) {
                 state.unlockChess += Number(m, 2) - Number(m, 1) + 1;
                 state.unlockProgress = 0;
@@ -127,7 +126,13 @@ protected:
         fs::create_directories(folder.string() + "-out");
         std::vector<std::string> all{"--data-dir", folder.string(), "--headless", "--seed", "3"};
         all.insert(all.end(), args.begin(), args.end());
-        return pm_testing::GameProcess(all, env, folder.string() + "-out");
+        // Without ads: the house network's start waits for its server's
+        // answer, whose frame moves with the machine's load, and with it the
+        // place of the ad counters' commits among the points; ads keep no
+        // progress of their own.
+        std::vector<std::string> environment = env;
+        environment.push_back("PM_AD_NETWORK=none");
+        return pm_testing::GameProcess(all, environment, folder.string() + "-out");
     }
 
     static Progress Read(const fs::path& folder) {
