@@ -9,6 +9,7 @@
 namespace engine {
 
 class DataFolder;
+class SettingsTable;
 
 std::chrono::system_clock::time_point SystemClockNow();
 
@@ -59,12 +60,10 @@ public:
     bool DeleteAll();
 
 private:
-    struct Impl;
-
     void OpenInMemory();
 
     std::filesystem::path file_;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<SettingsTable> table_;
 };
 
 }  // namespace engine
