@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game_scene_runner.h"
 #include "app/windowed_game.h"
@@ -18,6 +19,16 @@ namespace app {
 
 namespace {
 
+bool HaveDisplay() {
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(var); value && *value) return true;
+    // An explicit video driver (offscreen, say) stands for a display too.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
+}  // namespace
+
 void SetUpServices(const CliOptions& options) {
     // The game's own switch keeps the log to errors; --verbose shows everything.
     bool informationLines = options.verbose || game::GameConfigKey::isLog;
@@ -29,16 +40,6 @@ void SetUpServices(const CliOptions& options) {
     }
     engine::SeedGameRandom(options.seed);
 }
-
-bool HaveDisplay() {
-    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* value = std::getenv(var); value && *value) return true;
-    // An explicit video driver (offscreen, say) stands for a display too.
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return driver && *driver;
-}
-
-}  // namespace
 
 int RunGame(const CliOptions& options) {
     if (options.listModels) {
@@ -56,6 +57,20 @@ int RunGame(const CliOptions& options) {
         std::fputs("no display: running headless (--screenshot FILE renders a picture offscreen)\n", stderr);
     }
     return RunGameSceneHeadless(options);
+}
+
+int RunFromCommandLine(int argc, char** argv, int (*run)(const CliOptions& options)) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CliParse parse = ParseCli(args);
+    if (parse.error) {
+        std::fprintf(stderr, "pairmatch: %s\n%s", parse.error->c_str(), CliUsage().c_str());
+        return 2;
+    }
+    if (parse.options.help) {
+        std::fputs(CliUsage().c_str(), stdout);
+        return 0;
+    }
+    return run(parse.options);
 }
 
 }  // namespace app
