@@ -50,8 +50,9 @@ function(pm_module target)
   endif()
 endfunction()
 
-# pm_tests(<target> [DEPS <targets...>]): one GoogleTest executable of every
-# *_test.cpp in the calling folder, registered with CTest test by test.
+# pm_tests(<target> [DEPS <targets...>] [PROPERTIES <test properties...>]):
+# one GoogleTest executable of every *_test.cpp in the calling folder,
+# registered with CTest test by test (each with the properties given).
 # Every test binary starts in tests/support/test_main.cpp, which sets the
 # headless environment (offscreen video, null audio, the source tree's assets).
 if(PM_BUILD_TESTS)
@@ -61,11 +62,16 @@ if(PM_BUILD_TESTS)
   target_link_libraries(pm_test_main PUBLIC GTest::gtest GTest::gmock)
   target_compile_definitions(pm_test_main PRIVATE PM_TEST_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
   function(pm_tests target)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE pm_options ${ARG_DEPS} pm_test_main)
-    gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+    if(ARG_PROPERTIES)
+      gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                           PROPERTIES ${ARG_PROPERTIES})
+    else()
+      gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+    endif()
   endfunction()
 endif()
 
