@@ -1,6 +1,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/time/clock.h"
 #include "engine/ui/canvas_draw_source.h"
 #include "engine/window/window.h"
+#include "game/data/level_data_manager.h"
 #include "game/scene/game_scene.h"
 
 namespace app {
@@ -152,6 +154,32 @@ int StartPageGame(const CliOptions& options) {
 }
 
 }  // namespace app
+
+// The developers' frame measure (bench/web_page_bench.cpp), as the desktop's
+// level_frame_bench takes it: this page's game plays the table's largest
+// level, lets the pile settle, then gives the mean milliseconds of `frames`
+// fixed-length frames, each finished by the GPU.
+extern "C" EMSCRIPTEN_KEEPALIVE double pm_page_largest_level_frame_ms(int frames) {
+    if (!app::g_game || frames <= 0) return -1;
+    app::PageGame& game = *app::g_game;
+    emscripten_pause_main_loop();
+    engine::Engine& engine = game.runtime->GetEngine();
+    const auto& rows = game::LevelDataManager::Instance().models;
+    const auto largest = std::max_element(rows.begin(), rows.end(),
+                                          [](const auto& a, const auto& b) { return a.amount < b.amount; });
+    game.scene.manager->maxLevelID = static_cast<int>(largest - rows.begin()) + 1;
+    game.scene.manager->GameStart();
+    for (int i = 0; i < 12 * 60; ++i) engine.RunFrame(app::kFixedFrame);  // the pile settles
+    game.renderer->Finish();  // what the settling frames queued for the GPU is not timed
+    const double start = emscripten_get_now();
+    for (int i = 0; i < frames; ++i) {
+        engine.RunFrame(app::kFixedFrame);
+        game.renderer->Finish();
+    }
+    const double each = (emscripten_get_now() - start) / frames;
+    emscripten_resume_main_loop();
+    return each;
+}
 
 // The page's script reads the game's state through this (app/web/page.js).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pm_page_state() {

@@ -9,6 +9,8 @@
 //   pairmatch.flushed() -> Promise, settled when the data folder has next been
 //       written to IndexedDB
 //   pairmatch.dataFile(name) -> a file of the data folder as text, or null
+//   pairmatch.largestLevelFrameMs(frames) -> the developers' frame measure: this
+//       page plays the largest level and times settled frames (bench/web_page_bench.cpp)
 //   pairmatch.timings   -> page-relative milliseconds: started, downloaded, firstFrame
 //       (and framesDone after ?frames=N)
 // The page's address may carry the game's options: ?seed=S, ?frames=N (a
@@ -198,6 +200,7 @@
     autoplay: autoplay,
     state: function () { return game ? JSON.parse(game.UTF8ToString(game._pm_page_state())) : {}; },
     flushed: function () { return new Promise(function (resolve) { flushWaiters.push(resolve); }); },
+    largestLevelFrameMs: function (frames) { return game ? game._pm_page_largest_level_frame_ms(frames) : -1; },
     dataFile: function (name) {
       try {
         return game ? game.FS.readFile('/pairmatch/' + name, {encoding: 'utf8'}) : null;

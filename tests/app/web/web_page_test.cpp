@@ -2,7 +2,6 @@
 // the bot, against the desktop build's own pictures and lines. Needs the
 // bundle of `./web` (PM_WEB_BUNDLE overrides where it is).
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "engine/gfx/png_file.h"
+#include "tests/app/web/bundle_server.h"
 #include "tests/app/web/cdp_browser.h"
 
 namespace web_test {
@@ -22,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
-
-fs::path BundleDir() {
-    const char* dir = std::getenv("PM_WEB_BUNDLE");
-    return dir && *dir ? fs::path(dir) : fs::path(PM_WEB_BUNDLE_DEFAULT);
-}
 
 // What a desktop run of the game prints.
 std::vector<std::string> DesktopLines(const std::string& arguments) {
@@ -62,16 +57,13 @@ protected:
                  std::to_string(::getpid()));
         fs::remove_all(work_);
         fs::create_directories(work_);
-        ASSERT_TRUE(server_.set_mount_point("/", BundleDir().string()));
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        serving_ = std::thread([this] { server_.listen_after_bind(); });
+        server_ = std::make_unique<BundleServer>(BundleDir());
+        ASSERT_TRUE(server_->Serving());
     }
 
     void TearDown() override {
         browser_.reset();
-        server_.stop();
-        if (serving_.joinable()) serving_.join();
+        server_.reset();
         if (!HasFailure()) fs::remove_all(work_);
     }
 
@@ -82,9 +74,7 @@ protected:
         return *browser_;
     }
 
-    std::string Url(const std::string& query = "") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + "/index.html" + query;
-    }
+    std::string Url(const std::string& query = "") const { return server_->PageUrl(query); }
 
     // Opens the page and waits for the game's first frame.
     void OpenGame(CdpBrowser& browser, const std::string& query = "") {
@@ -169,9 +159,7 @@ protected:
     }
 
     fs::path work_;
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread serving_;
+    std::unique_ptr<BundleServer> server_;
     std::unique_ptr<CdpBrowser> browser_;
 };
 
