@@ -41,9 +41,9 @@ fetch() {
     ensure_source_indexes
     local work="$out/src/.fetch-$source"
     rm -rf "$work" && mkdir -p "$work"
-    (cd "$work" && apt-get source -qq "$source=$version" >&2)
+    (cd "$work" && apt-get source -qq "$source=$version" >"$work.log" 2>&1) || { cat "$work.log" >&2; exit 1; }
     mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -1)" "$dir"
-    rm -rf "$work"
+    rm -rf "$work" "$work.log"
   fi
   echo "$dir"
 }
