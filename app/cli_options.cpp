@@ -39,6 +39,9 @@ std::string CliUsage() {
            "  --autoplay        a bot plays levels headless and reports each one\n"
            "  --levels N        levels the bot plays (default 10)\n"
            "  --pace SECONDS    seconds between the bot's taps (default 1.0)\n"
+           "  --api-url URL     the game's server (default: the deployment settings, PM_API_URL)\n"
+           "  --referrer TEXT   how this install came, as \"af_status=Non-organic&media_source=...\";\n"
+           "                    none: the attribution never answers\n"
            "  --help            show this text\n";
 }
 
@@ -89,6 +92,13 @@ CliParse ParseCli(const std::vector<std::string>& args) {
             const std::string* v = value("a seed");
             if (!v) break;
             if (!ParseNumber(*v, o.seed)) result.error = "--seed takes a whole number >= 0, not '" + *v + "'";
+        } else if (arg == "--api-url" || arg == "--referrer") {
+            const std::string* v = value(arg == "--api-url" ? "an address" : "a referrer text");
+            if (!v) break;
+            if (arg == "--api-url")
+                o.apiUrl = *v;
+            else
+                o.referrer = *v;
         } else if (arg == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) break;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +11,11 @@
 #include "app/game_scene_runner.h"
 #include "app/windowed_game.h"
 #include "engine/log/log.h"
+#include "engine/platform/install_attribution.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
 #include "game/content/model_report.h"
+#include "game/util/deployment_settings.h"
 #include "game/util/game_config_key.h"
 
 namespace app {
@@ -30,8 +33,9 @@ bool HaveDisplay() {
 }  // namespace
 
 void SetUpServices(const CliOptions& options) {
-    // The game's own switch keeps the log to errors; --verbose shows everything.
-    bool informationLines = options.verbose || game::GameConfigKey::isLog;
+    // The game's own switch keeps the log to errors; --verbose turns it on.
+    if (options.verbose) game::GameConfigKey::isLog = true;
+    bool informationLines = game::GameConfigKey::isLog;
     engine::Log::SetMinLevel(informationLines ? engine::LogLevel::Info : engine::LogLevel::Error);
     if (!options.dataDir.empty()) engine::DataFolder::SetCommandLineOverride(options.dataDir);
     engine::DataFolder& data = engine::DataFolder::Current();
@@ -39,6 +43,11 @@ void SetUpServices(const CliOptions& options) {
         if (auto logFile = data.Resolve("/log.txt")) engine::Log::SetFile(*logFile);
     }
     engine::SeedGameRandom(options.seed);
+    std::map<std::string, std::string, std::less<>> settings;
+    if (!options.apiUrl.empty()) settings["api_url"] = options.apiUrl;
+    game::DeploymentSettings::Load(settings);
+    engine::SetLaunchReferrer(options.referrer);
+    engine::Log::Info("deployment: " + game::DeploymentSettings::Describe());
 }
 
 int RunGame(const CliOptions& options) {

@@ -9,23 +9,24 @@
 #include <memory>
 #include <string>
 
-#include "tests/app/web/bundle_server.h"
 #include "tests/app/web/cdp_browser.h"
+#include "tests/app/web/web_bundle.h"
+#include "tests/support/local_game_server.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Page {
-    std::unique_ptr<web_test::BundleServer> server;
+    std::unique_ptr<testing_support::LocalGameServer> server;
     std::unique_ptr<web_test::CdpBrowser> browser;
     fs::path profile = fs::temp_directory_path() / ("pm_web_bench_" + std::to_string(::getpid()));
 
     bool Open(benchmark::State& state) {
         fs::remove_all(profile);
-        server = std::make_unique<web_test::BundleServer>(web_test::BundleDir());
+        server = std::make_unique<testing_support::LocalGameServer>("web_bench", web_test::BundleDir());
         std::string error;
-        if (server->Serving()) browser = web_test::CdpBrowser::Launch({540, 960, profile, {}}, error);
+        browser = web_test::CdpBrowser::Launch({540, 960, profile, {}}, error);
         if (!browser) {
             state.SkipWithError(("no browser on the bundle: " + error).c_str());
             return false;
@@ -33,7 +34,7 @@ struct Page {
         return Load(state);
     }
     bool Load(benchmark::State& state) {
-        browser->Navigate(server->PageUrl());
+        browser->Navigate(server->BaseUrl() + "/");
         if (browser->WaitFor("window.pairmatch && pairmatch.timings.firstFrame", 120)) return true;
         state.SkipWithError("the game did not start in the page");
         return false;

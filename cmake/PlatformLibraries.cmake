@@ -6,4 +6,9 @@ if(EMSCRIPTEN)
 else()
   find_package(SDL2 REQUIRED)
   find_package(SQLite3 REQUIRED GLOBAL)
+  # cpp-httplib, for the game's server and the tests' own servers. Debian builds
+  # it as a library with TLS and compression switched on; its pkg-config file
+  # carries the same switches to our side of the header.
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
 endif()

@@ -3,7 +3,7 @@
 self.onmessage = function (message) {
   importScripts('pairmatch.js');
   var args = ['--headless', '--autoplay', '--levels', String(message.data.levels), '--seed', String(message.data.seed),
-              '--data-dir', '/bot'];
+              '--data-dir', '/bot', '--api-url', self.location.origin];
   self.createPairMatch({
     arguments: args,
     print: function (line) { self.postMessage({line: line}); },

@@ -4,18 +4,19 @@
 // offers the page's script a small interface:
 //   pairmatch.autoplay(levels, seed) -> Promise of the bot's lines, each also
 //       logged; the same lines as `pairmatch --headless --autoplay --levels N
-//       --seed S` on a desktop with a fresh data folder
+//       --seed S --api-url <this server>` on a desktop with a fresh data folder
 //   pairmatch.state()   -> the running game's state (app/page_probe.h)
 //   pairmatch.flushed() -> Promise, settled when the data folder has next been
 //       written to IndexedDB
 //   pairmatch.dataFile(name) -> a file of the data folder as text, or null
+//   pairmatch.audioStates() -> the states of the game's audio contexts ("suspended", "running")
 //   pairmatch.largestLevelFrameMs(frames) -> the developers' frame measure: this
 //       page plays the largest level and times settled frames (bench/web_page_bench.cpp)
 //   pairmatch.timings   -> page-relative milliseconds: started, downloaded, firstFrame
 //       (and framesDone after ?frames=N)
 // The page's address may carry the game's options: ?seed=S, ?frames=N (a
 // still picture of N fixed-length frames, as the desktop's --screenshot
-// takes), ?fps=30, ?verbose.
+// takes), ?fps=30, ?verbose; anything else is the install's referrer.
 (function () {
   'use strict';
 
@@ -109,13 +110,20 @@
     });
   }
 
+  // The game's options from the page's address; the game talks to the server
+  // that served the page, and whatever else the address carries is the
+  // install's referrer (an ad's "?pid=...&c=...").
+  var gameOptions = ['seed', 'frames', 'fps'];
   function gameArguments() {
     var query = new URLSearchParams(location.search);
-    var args = [];
-    ['seed', 'frames', 'fps'].forEach(function (name) {
-      if (query.has(name)) args.push('--' + name, query.get(name));
+    var args = ['--api-url', location.origin];
+    var referrer = new URLSearchParams();
+    query.forEach(function (value, name) {
+      if (gameOptions.indexOf(name) >= 0) args.push('--' + name, value);
+      else if (name === 'verbose') args.push('--verbose');
+      else referrer.append(name, value);
     });
-    if (query.has('verbose')) args.push('--verbose');
+    if (referrer.toString()) args.push('--referrer', referrer.toString());
     return args;
   }
 
@@ -201,6 +209,7 @@
     state: function () { return game ? JSON.parse(game.UTF8ToString(game._pm_page_state())) : {}; },
     flushed: function () { return new Promise(function (resolve) { flushWaiters.push(resolve); }); },
     largestLevelFrameMs: function (frames) { return game ? game._pm_page_largest_level_frame_ms(frames) : -1; },
+    audioStates: function () { return audioContexts.map(function (context) { return context.state; }); },
     dataFile: function (name) {
       try {
         return game ? game.FS.readFile('/pairmatch/' + name, {encoding: 'utf8'}) : null;

@@ -11,6 +11,7 @@
 namespace engine {
 
 // Runs frames over one scene:
+//  (0) systems' BeginFrame (network results are handed out);
 //  (1) OnStart of components created since the last frame;
 //  (2) as many fixed 0.02 s steps as scaled time allows (OnFixedUpdate, the
 //      physics world, trigger events), at most 0.333 s of them;

@@ -19,6 +19,11 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(window.options.screenshot, "/tmp/a.png");
     EXPECT_EQ(window.options.fps, 30);
     EXPECT_TRUE(window.options.listModels);
+    auto online = ParseCli({"--api-url", "https://game.example", "--referrer", "af_status=Non-organic&media_source=x"});
+    ASSERT_FALSE(online.error);
+    EXPECT_EQ(online.options.apiUrl, "https://game.example");
+    EXPECT_EQ(online.options.referrer, "af_status=Non-organic&media_source=x");
+    EXPECT_FALSE(ParseCli({}).options.referrer);
 }
 
 TEST(CliOptions, RejectsBadInputWithAReason) {
@@ -29,7 +34,8 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
     for (const Case& c : {Case{{"--frames"}, "--frames"}, Case{{"--frames", "-3"}, "-3"},
                           Case{{"--frames", "12x"}, "12x"}, Case{{"--seed", "abc"}, "abc"},
                           Case{{"--bogus"}, "--bogus"}, Case{{"--data-dir"}, "folder"}, Case{{"--fps", "45"}, "45"},
-                          Case{{"--screenshot"}, "file"}}) {
+                          Case{{"--screenshot"}, "file"}, Case{{"--api-url"}, "address"},
+                          Case{{"--referrer"}, "referrer"}}) {
         auto parse = ParseCli(c.args);
         ASSERT_TRUE(parse.error) << c.args.front();
         EXPECT_NE(parse.error->find(c.mentions), std::string::npos) << *parse.error;

@@ -78,6 +78,8 @@ std::unique_ptr<CdpBrowser> CdpBrowser::Launch(const Options& options, std::stri
                                      "--no-first-run",
                                      "--no-default-browser-check",
                                      "--mute-audio",
+                                     // As on phones: no sound before the player touches the page.
+                                     "--autoplay-policy=document-user-activation-required",
                                      "--user-data-dir=" + options.profile.string(),
                                      "--window-size=" + std::to_string(options.width) + "," +
                                          std::to_string(options.height)};

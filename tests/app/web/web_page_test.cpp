@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "engine/gfx/png_file.h"
-#include "tests/app/web/bundle_server.h"
 #include "tests/app/web/cdp_browser.h"
+#include "tests/app/web/web_bundle.h"
+#include "tests/support/local_game_server.h"
 
 namespace web_test {
 namespace {
@@ -57,8 +58,8 @@ protected:
                  std::to_string(::getpid()));
         fs::remove_all(work_);
         fs::create_directories(work_);
-        server_ = std::make_unique<BundleServer>(BundleDir());
-        ASSERT_TRUE(server_->Serving());
+        server_ = std::make_unique<testing_support::LocalGameServer>(
+            ::testing::UnitTest::GetInstance()->current_test_info()->name(), BundleDir());
     }
 
     void TearDown() override {
@@ -74,7 +75,7 @@ protected:
         return *browser_;
     }
 
-    std::string Url(const std::string& query = "") const { return server_->PageUrl(query); }
+    std::string Url(const std::string& query = "") const { return server_->BaseUrl() + "/" + query; }
 
     // Opens the page and waits for the game's first frame.
     void OpenGame(CdpBrowser& browser, const std::string& query = "") {
@@ -86,11 +87,16 @@ protected:
 
     void TapFraction(const json& point) { browser_->Tap(point[0].get<double>() * 540, point[1].get<double>() * 960); }
 
-    // From home, as a player: the play button, then the items come to rest.
+    // From home, as a player: the play button (again if the home screen was
+    // still flying in and took no taps), then the items come to rest.
     void StartLevel(int level) {
         ASSERT_TRUE(browser_->WaitFor("pairmatch.state().playButton", kWait)) << Diagnosis();
-        TapFraction(State()["playButton"]);
-        ASSERT_TRUE(browser_->WaitFor("pairmatch.state().playing", kWait)) << Diagnosis();
+        bool playing = false;
+        for (int tries = 0; tries < 5 && !playing; ++tries) {
+            TapFraction(State()["playButton"]);
+            playing = browser_->WaitFor("pairmatch.state().playing", 5);
+        }
+        ASSERT_TRUE(playing) << Diagnosis();
         EXPECT_EQ(State()["level"], level);
         std::this_thread::sleep_for(std::chrono::seconds(3));
     }
@@ -159,7 +165,7 @@ protected:
     }
 
     fs::path work_;
-    std::unique_ptr<BundleServer> server_;
+    std::unique_ptr<testing_support::LocalGameServer> server_;
     std::unique_ptr<CdpBrowser> browser_;
 };
 
@@ -169,7 +175,7 @@ TEST_F(WebPage, HomeScreenLooksAsOnTheDesktop) {
     constexpr int kFrames = 120;
     const fs::path desktopShot = work_ / "desktop.png";
     DesktopLines("--screenshot " + desktopShot.string() + " --frames " + std::to_string(kFrames) + " --data-dir " +
-                 (work_ / "desktop-data").string());
+                 (work_ / "desktop-data").string() + " --api-url " + server_->BaseUrl());
     const std::optional<engine::PixelImage> desktop = engine::ReadPng(desktopShot);
     ASSERT_TRUE(desktop) << "the desktop game wrote no screenshot";
 
@@ -199,13 +205,16 @@ TEST_F(WebPage, HomeScreenLooksAsOnTheDesktop) {
     EXPECT_LT(total / (pixels * 3), 1.0) << "mean difference per channel; pictures in " << work_;
 }
 
-// One finger: a tap presses play, a tap on an item picks exactly that item
-// (the browser's own mouse events after a touch would pick a second one),
-// two of a kind clear, and clearing the board wins the level.
+// One finger: a tap presses play (and lets the sound start, which browsers
+// hold until the player touches the page), a tap on an item picks exactly
+// that item (the browser's own mouse events after a touch would pick a
+// second one), two of a kind clear, and clearing the board wins the level.
 TEST_F(WebPage, TapsStartLevelOneAndPickItsPairsUntilItIsWon) {
     CdpBrowser& browser = Browser();
     OpenGame(browser);
+    EXPECT_EQ(browser.Evaluate("pairmatch.audioStates()"), json::array({"suspended"}));
     StartLevel(1);
+    EXPECT_TRUE(browser.WaitFor("pairmatch.audioStates()[0] === 'running'", kWait)) << "the tap did not start the sound";
     const int items = State()["board"];
     ASSERT_GT(items, 0);
     const json first = PickOne();
@@ -248,9 +257,11 @@ TEST_F(WebPage, AReloadKeepsTheProfileAndTheLevelSavedWhenThePageWasHidden) {
     EXPECT_EQ(State()["board"].get<int>() + State()["tray"].get<int>(), items) << "the saved level was not played";
 }
 
+// Both bots ask the same server for the configuration.
 TEST_F(WebPage, TheBotsLinesEqualTheDesktopBotsForTheSameSeed) {
-    const std::vector<std::string> desktop =
-        LevelLines(DesktopLines("--headless --autoplay --levels 10 --seed 3 --data-dir " + (work_ / "bot").string()));
+    const std::vector<std::string> desktop = LevelLines(DesktopLines("--headless --autoplay --levels 10 --seed 3 --data-dir " +
+                                                                     (work_ / "bot").string() + " --api-url " +
+                                                                     server_->BaseUrl()));
     ASSERT_EQ(desktop.size(), 10u);
     CdpBrowser& browser = Browser();
     OpenGame(browser);
