@@ -38,6 +38,9 @@ std::string PageState(const game::GameScene& game) {
         {"board", play.boardBuilder->allChess.size()},
         {"tray", play.bufferManager->chessList.size()},
     };
+    const engine::Rect safe = engine::Screen::SafeArea();
+    state["screen"] = {engine::Screen::Width(), engine::Screen::Height()};
+    state["safeArea"] = {safe.x, safe.y, safe.width, safe.height};
     if (atHome && home->playButton && home->playButton->GetObject().ActiveInHierarchy())
         state["playButton"] = Fraction(MiddleOf(home->playButton->GetObject()));
     nlohmann::json items = nlohmann::json::array();

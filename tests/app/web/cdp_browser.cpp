@@ -118,8 +118,11 @@ std::unique_ptr<CdpBrowser> CdpBrowser::Launch(const Options& options, std::stri
         browser->Call("Page.enable");
         browser->Call("Emulation.setDeviceMetricsOverride", {{"width", options.width},
                                                               {"height", options.height},
-                                                              {"deviceScaleFactor", 1},
+                                                              {"deviceScaleFactor", options.deviceScale},
                                                               {"mobile", false}});
+        if (options.safeTop || options.safeBottom)
+            browser->Call("Emulation.setSafeAreaInsetsOverride",
+                          {{"insets", {{"top", options.safeTop}, {"bottom", options.safeBottom}}}});
         // A phone's single finger.
         browser->Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 1}});
     } catch (const std::exception& e) {

@@ -20,10 +20,13 @@ namespace web_test {
 class CdpBrowser {
 public:
     struct Options {
-        int width = 540;  // the page's viewport in CSS pixels, at one device pixel each
+        int width = 540;  // the page's viewport in CSS pixels
         int height = 960;
         std::filesystem::path profile;          // the browser's profile (IndexedDB lives there)
         std::vector<std::string> extraFlags;  // e.g. --disable-3d-apis
+        double deviceScale = 1;               // device pixels per CSS pixel
+        int safeTop = 0;                      // the notch and the home bar, in CSS pixels
+        int safeBottom = 0;
     };
 
     // Starts the browser on a blank page; null with the reason when it cannot.

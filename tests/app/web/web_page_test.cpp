@@ -69,8 +69,14 @@ protected:
     }
 
     CdpBrowser& Browser(std::vector<std::string> flags = {}) {
+        CdpBrowser::Options options;
+        options.profile = work_ / "profile";
+        options.extraFlags = std::move(flags);
+        return Browser(options);
+    }
+    CdpBrowser& Browser(const CdpBrowser::Options& options) {
         std::string error;
-        browser_ = CdpBrowser::Launch({540, 960, work_ / "profile", std::move(flags)}, error);
+        browser_ = CdpBrowser::Launch(options, error);
         if (!browser_) throw std::runtime_error(error);
         return *browser_;
     }
@@ -85,7 +91,10 @@ protected:
 
     json State() { return browser_->Evaluate("pairmatch.state()"); }
 
-    void TapFraction(const json& point) { browser_->Tap(point[0].get<double>() * 540, point[1].get<double>() * 960); }
+    // A point given as fractions of the canvas, which fills a 9:16 viewport.
+    void TapFraction(const json& point) {
+        browser_->Tap(point[0].get<double>() * viewWidth_, point[1].get<double>() * viewHeight_);
+    }
 
     // From home, as a player: the play button (again if the home screen was
     // still flying in and took no taps), then the items come to rest.
@@ -167,6 +176,7 @@ protected:
     fs::path work_;
     std::unique_ptr<testing_support::LocalGameServer> server_;
     std::unique_ptr<CdpBrowser> browser_;
+    double viewWidth_ = 540, viewHeight_ = 960;
 };
 
 // The same frame of the home screen, drawn by SwiftShader in the page and by
@@ -267,6 +277,27 @@ TEST_F(WebPage, TheBotsLinesEqualTheDesktopBotsForTheSameSeed) {
     OpenGame(browser);
     const json lines = browser.Evaluate("pairmatch.autoplay(10, 3)", true, 600);
     EXPECT_EQ(LevelLines(lines.get<std::vector<std::string>>()), desktop);
+}
+
+// A 1080 x 2400 phone with a notch: the canvas has every device pixel, the
+// game leaves the notch and the home bar out of its safe area, and a tap
+// still lands where the game draws.
+TEST_F(WebPage, OnANotchedPhoneTheCanvasIsAtDevicePixelsAndTheNotchIsOutsideTheSafeArea) {
+    CdpBrowser::Options phone;
+    phone.profile = work_ / "profile";
+    phone.width = 360;
+    phone.height = 800;
+    phone.deviceScale = 3;
+    phone.safeTop = 48;
+    phone.safeBottom = 34;
+    viewWidth_ = 360;
+    viewHeight_ = 800;
+    CdpBrowser& browser = Browser(phone);
+    OpenGame(browser);
+    const json state = State();
+    EXPECT_EQ(state["screen"], json::array({1080, 2400}));
+    EXPECT_EQ(state["safeArea"], json::array({0, 34 * 3, 1080, 2400 - (48 + 34) * 3}));
+    StartLevel(1);
 }
 
 TEST_F(WebPage, WithoutWebGL2ThePageSaysSoInsteadOfABlankCanvas) {
