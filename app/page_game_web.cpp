@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_app.h"
@@ -42,6 +43,18 @@ void TellPage(const char* kind, const std::string& text) { pm_tell_page(kind, te
 // desktop's --screenshot takes: the same picture every run.
 constexpr double kFixedFrame = 1.0 / 60.0;
 
+// The developers' frame measure (bench/web_page_bench.cpp), taken on the
+// page's own frames as level_frame_bench takes it on the desktop: the
+// table's largest level, the pile settled, then fixed-length frames each
+// finished by the GPU.
+struct FrameMeasure {
+    int settleLeft = 12 * 60;
+    int framesLeft = 0;
+    int frames = 0;
+    double work = 0;  // milliseconds in the game's frames and the GPU's finish
+    double begun = 0;  // when the first timed frame began
+};
+
 // Everything that lives as long as the page plays.
 struct PageGame {
     std::unique_ptr<engine::Window> window;
@@ -55,15 +68,43 @@ struct PageGame {
     game::GameScene scene;
     double last = 0;
     bool firstFrameShown = false;
+    std::optional<FrameMeasure> measure;
 };
 
 CliOptions g_options;
 std::unique_ptr<PageGame> g_game;
 
+void MeasureFrame(PageGame& game) {
+    engine::Engine& engine = game.runtime->GetEngine();
+    FrameMeasure& measure = *game.measure;
+    if (measure.settleLeft > 0) {
+        engine.RunFrame(kFixedFrame);
+        if (--measure.settleLeft == 0) game.renderer->Finish();  // what settling queued is not timed
+        return;
+    }
+    const double start = emscripten_get_now();
+    if (measure.framesLeft == measure.frames) measure.begun = start;
+    engine.RunFrame(kFixedFrame);
+    game.renderer->Finish();
+    const double end = emscripten_get_now();
+    measure.work += end - start;
+    if (--measure.framesLeft > 0) return;
+    // The interval also holds what the browser does between frames: showing
+    // the canvas, which a software renderer pays for too.
+    TellPage("largest-level-frame", std::to_string(measure.work / measure.frames) + " " +
+                                        std::to_string((end - measure.begun) / measure.frames));
+    game.measure.reset();
+    game.last = game.clock->MonotonicSeconds();
+}
+
 void Frame(void*) {
     PageGame& game = *g_game;
     engine::Engine& engine = game.runtime->GetEngine();
     game.window->PumpEvents(engine);
+    if (game.measure) {
+        MeasureFrame(game);
+        return;
+    }
     if (game.framesLeft == 0) return;  // the picture stays as the last frame left it
     if (game.framesLeft > 0) {
         game.fixedClock.Advance(kFixedFrame);
@@ -155,30 +196,19 @@ int StartPageGame(const CliOptions& options) {
 
 }  // namespace app
 
-// The developers' frame measure (bench/web_page_bench.cpp), as the desktop's
-// level_frame_bench takes it: this page's game plays the table's largest
-// level, lets the pile settle, then gives the mean milliseconds of `frames`
-// fixed-length frames, each finished by the GPU.
-extern "C" EMSCRIPTEN_KEEPALIVE double pm_page_largest_level_frame_ms(int frames) {
-    if (!app::g_game || frames <= 0) return -1;
+// Starts the developers' frame measure; the page hears "largest-level-frame"
+// with the mean milliseconds of a frame's work and of the interval between
+// frames when it is over.
+extern "C" EMSCRIPTEN_KEEPALIVE void pm_page_measure_largest_level(int frames) {
+    if (!app::g_game || frames <= 0) return;
     app::PageGame& game = *app::g_game;
-    emscripten_pause_main_loop();
-    engine::Engine& engine = game.runtime->GetEngine();
     const auto& rows = game::LevelDataManager::Instance().models;
     const auto largest = std::max_element(rows.begin(), rows.end(),
                                           [](const auto& a, const auto& b) { return a.amount < b.amount; });
     game.scene.manager->maxLevelID = static_cast<int>(largest - rows.begin()) + 1;
     game.scene.manager->GameStart();
-    for (int i = 0; i < 12 * 60; ++i) engine.RunFrame(app::kFixedFrame);  // the pile settles
-    game.renderer->Finish();  // what the settling frames queued for the GPU is not timed
-    const double start = emscripten_get_now();
-    for (int i = 0; i < frames; ++i) {
-        engine.RunFrame(app::kFixedFrame);
-        game.renderer->Finish();
-    }
-    const double each = (emscripten_get_now() - start) / frames;
-    emscripten_resume_main_loop();
-    return each;
+    game.measure = app::FrameMeasure{};
+    game.measure->framesLeft = game.measure->frames = frames;
 }
 
 // The page's script reads the game's state through this (app/web/page.js).

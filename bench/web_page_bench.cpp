@@ -1,7 +1,8 @@
 // The web bundle in Debian's headless Chromium (software WebGL2): the time
 // from the page's start to the home screen's first frame with the bundle in
 // the browser's cache, and a settled frame of the largest level, the same
-// frame level_frame_bench takes on the desktop. Needs the bundle of ./web.
+// frame level_frame_bench takes on the desktop, on the page's own frames.
+// Needs the bundle of ./web.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -59,9 +60,13 @@ BENCHMARK(BM_PageStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 void BM_LargestLevelFrameInBrowser(benchmark::State& state) {
     Page page;
     if (!page.Open(state)) return;
-    for (auto _ : state)
-        state.SetIterationTime(page.browser->Evaluate("pairmatch.largestLevelFrameMs(120)", false, 300).get<double>() /
-                               1000.0);
+    // The time is the interval between shown frames; "work_ms" the game's own
+    // part of it (its frame and the GPU's finish), as level_frame_bench times.
+    for (auto _ : state) {
+        const nlohmann::json figures = page.browser->Evaluate("pairmatch.largestLevelFrameMs(120)", true, 900);
+        state.SetIterationTime(figures["interval"].get<double>() / 1000.0);
+        state.counters["work_ms"] = figures["work"].get<double>();
+    }
 }
 BENCHMARK(BM_LargestLevelFrameInBrowser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

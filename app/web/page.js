@@ -10,8 +10,9 @@
 //       written to IndexedDB
 //   pairmatch.dataFile(name) -> a file of the data folder as text, or null
 //   pairmatch.audioStates() -> the states of the game's audio contexts ("suspended", "running")
-//   pairmatch.largestLevelFrameMs(frames) -> the developers' frame measure: this
-//       page plays the largest level and times settled frames (bench/web_page_bench.cpp)
+//   pairmatch.largestLevelFrameMs(frames) -> Promise of the developers' frame measure:
+//       this page plays the largest level and times settled frames, {work, interval}
+//       in milliseconds (bench/web_page_bench.cpp)
 //   pairmatch.timings   -> page-relative milliseconds: started, downloaded, firstFrame
 //       (and framesDone after ?frames=N)
 // The page's address may carry the game's options: ?seed=S, ?frames=N (a
@@ -29,6 +30,7 @@
   var timings = {started: performance.now()};
   var game = null;
   var flushWaiters = [];
+  var measureWaiters = [];
 
   function say(text) { status.textContent = text; }
 
@@ -128,7 +130,12 @@
   }
 
   function onGameEvent(kind, text) {
-    if (kind === 'frames-done') {
+    if (kind === 'largest-level-frame') {
+      var waiting = measureWaiters;
+      measureWaiters = [];
+      var figures = text.split(' ').map(Number);
+      waiting.forEach(function (resolve) { resolve({work: figures[0], interval: figures[1]}); });
+    } else if (kind === 'frames-done') {
       timings.framesDone = performance.now();
     } else if (kind === 'first-frame') {
       timings.firstFrame = performance.now();
@@ -208,7 +215,12 @@
     autoplay: autoplay,
     state: function () { return game ? JSON.parse(game.UTF8ToString(game._pm_page_state())) : {}; },
     flushed: function () { return new Promise(function (resolve) { flushWaiters.push(resolve); }); },
-    largestLevelFrameMs: function (frames) { return game ? game._pm_page_largest_level_frame_ms(frames) : -1; },
+    largestLevelFrameMs: function (frames) {
+      return new Promise(function (resolve) {
+        measureWaiters.push(resolve);
+        game._pm_page_measure_largest_level(frames);
+      });
+    },
     audioStates: function () { return audioContexts.map(function (context) { return context.state; }); },
     dataFile: function (name) {
       try {
