@@ -116,7 +116,7 @@ void BotScreens::AnswerNextLevel(engine::SceneObject& popup) {
 
 void BotScreens::AnswerAllPopups() {
     int ignored = 0;
-    while (AnswerPopup(ignored)) {
+    while (!finger_.Stopped() && AnswerPopup(ignored)) {
     }
 }
 
@@ -125,7 +125,7 @@ void BotScreens::StartFromHome() {
     for (int i = 0; i < kMostLoadingWaits && game::OpenGamePanel::IsShowing(); ++i) finger_.Wait(kPopupSeconds);
     finger_.Wait(kHomeFlyInSeconds);
     game::HomeUI& home = Home();
-    for (int i = 0; i < kMostHomeChests; ++i) {
+    for (int i = 0; i < kMostHomeChests && !finger_.Stopped(); ++i) {
         if (home.CanPickLevelTreasure())
             TapButton(finger_, home.redTreasureButton);
         else if (home.CanPickStarTreasure())

@@ -35,7 +35,7 @@ std::string CliUsage() {
            "  --verbose         show information lines in the log\n"
            "  --screenshot FILE write a PNG of frame N (see --frames, default 60) and stop\n"
            "  --fps N           frame-rate cap of the window: 60 (default) or 30\n"
-           "  --list-models     print the item model table and stop\n"
+           "  --list-models     print the item model table, with look-alikes, and stop\n"
            "  --autoplay        a bot plays levels headless and reports each one\n"
            "  --levels N        levels the bot plays (default 10)\n"
            "  --pace SECONDS    seconds between the bot's taps (default 1.0)\n"

@@ -15,6 +15,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/data_folder.h"
+#include "engine/store/folder_lock.h"
 #include "engine/store/indexed_db_folder.h"
 #include "engine/text/fonts.h"
 #include "engine/time/clock.h"
@@ -72,6 +73,7 @@ struct PageGame {
 };
 
 CliOptions g_options;
+std::unique_ptr<engine::FolderLock> g_folderLock;  // for as long as the page plays
 std::unique_ptr<PageGame> g_game;
 
 void MeasureFrame(PageGame& game) {
@@ -171,7 +173,7 @@ void OnJapaneseFontMissing(const char*) {
 }
 
 void OnDataFolder(bool persistent) {
-    SetUpServices(g_options);
+    if (!SetUpServices(g_options, g_folderLock)) return;
     if (!persistent) {
         engine::Log::Warning("IndexedDB is not available: the data folder is kept in memory for this visit");
         TellPage("notice", "This browser does not let the game store data here: your progress will not be kept.");

@@ -5,7 +5,6 @@ if(EMSCRIPTEN)
   include(${CMAKE_CURRENT_LIST_DIR}/WebLibraries.cmake)
 else()
   find_package(SDL2 REQUIRED)
-  find_package(SQLite3 REQUIRED GLOBAL)
   # cpp-httplib, for the game's server and the tests' own servers. Debian builds
   # it as a library with TLS and compression switched on; its pkg-config file
   # carries the same switches to our side of the header.

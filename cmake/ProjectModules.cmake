@@ -14,11 +14,10 @@ if(PM_SANITIZE)
 endif()
 
 # Platform backends sit side by side, one file each, named for what they stand
-# on: *_web.cpp builds only for the browser; *_sdl, *_desktop, *_linux, *_curl
-# and the files on SQLite (sqlite in the name) only for desktops. Everything
-# else builds for both.
+# on: *_web.cpp builds only for the browser; *_sdl, *_desktop, *_linux and
+# *_curl only for desktops. Everything else builds for both.
 if(EMSCRIPTEN)
-  set(PM_OTHER_PLATFORM_SOURCES "(_sdl|_desktop|_linux|_curl|sqlite[a-z_]*)\\.cpp$")
+  set(PM_OTHER_PLATFORM_SOURCES "(_sdl|_desktop|_linux|_curl)\\.cpp$")
 else()
   set(PM_OTHER_PLATFORM_SOURCES "_web\\.cpp$")
 endif()

@@ -1,6 +1,6 @@
 # The browser build: emscripten brings OpenAL, WebGL and the page's events;
-# Bullet, FreeType, Vorbis, stb and nlohmann-json come from Debian's source
-# packages, built by tools/web-deps.sh into PM_WEB_DEPS.
+# Bullet, FreeType, Vorbis, SQLite, stb and nlohmann-json come from Debian's
+# source packages, built by tools/web-deps.sh into PM_WEB_DEPS.
 set(PM_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "Libraries built for the web by tools/web-deps.sh")
 if(NOT EXISTS "${PM_WEB_DEPS}/stamps")
   message(FATAL_ERROR "No web libraries in ${PM_WEB_DEPS}: run ./web (or tools/web-deps.sh) first")

@@ -84,6 +84,21 @@ build_ogg() { cmake_build -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
 
 build_vorbis() { cmake_build -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_TESTING=OFF; }
 
+# SQLite's amalgamation, made from Debian's source tree by its own makefile
+# (host tools and tclsh), compiled for the browser: one thread, no extensions
+# to load, and the rollback journal, since the browser's file system has no
+# shared memory for a write-ahead log (the journal mode the store asks for
+# then stays "delete").
+build_sqlite() {
+  mkdir -p amalgamation-host && (cd amalgamation-host && ../configure --disable-tcl --disable-readline >/dev/null &&
+    make -j "$jobs" sqlite3.c >/dev/null)
+  mkdir -p "$prefix/include" "$prefix/lib/pkgconfig"
+  emcc $CFLAGS -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WAL \
+    -c amalgamation-host/sqlite3.c -o sqlite3.o
+  emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
+  cp amalgamation-host/sqlite3.h amalgamation-host/sqlite3ext.h "$prefix/include/"
+}
+
 # The image reader and writer, compiled the way Debian's libstb compiles them.
 build_stb() {
   mkdir -p "$prefix/include/stb"
@@ -103,5 +118,6 @@ built bullet libbullet-dev build_bullet
 built freetype libfreetype-dev build_freetype
 built libogg libogg-dev build_ogg
 built libvorbis libvorbis-dev build_vorbis
+built sqlite3 libsqlite3-dev build_sqlite
 built libstb libstb-dev build_stb
 built nlohmann-json3 nlohmann-json3-dev build_json

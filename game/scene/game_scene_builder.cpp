@@ -3,6 +3,7 @@
 #include "engine/text/fonts.h"
 #include "engine/ui/event_system.h"
 #include "game/core/camera_texture.h"
+#include "game/data/game_progress_manager.h"
 #include "game/props/item_add_light_moving.h"
 #include "game/props/prop_manager.h"
 #include "game/scene/game_scene.h"
@@ -109,6 +110,9 @@ GameScene BuildGameScene(engine::Scene& scene) {
                                         home.canvas, popups.canvas, &props, &play.GetObject(), &manager.GetObject()})
         object->SetActive(true);
     ButtonAudioListener::AutoAddButtonAudioListener(scene);
+    // From the start: it makes its folder (or says why it cannot) and saves
+    // an unfinished level at every pause.
+    GameProgressManager::Instance();
     loading.SetActive(true);
 
     built.manager = &manager;

@@ -5,6 +5,7 @@
 #include "game/data/game_user_data.h"
 #include "game/data/global_config.h"
 #include "game/data/level_data_manager.h"
+#include "game/data/level_reward.h"
 #include "game/services/app_info.h"
 #include "game/services/attribution_manager.h"
 #include "game/services/common_config.h"
@@ -24,6 +25,7 @@ void InitManager::Init() {
         engine::InitSocialSdk([] { engine::SocialSdkActivateApp(); });
     AppInfo::Init();
     GameUserData::instance().Init();  // reads the profile unless it has been read
+    LevelReward::CreditLeftOver();    // a won level's reward the last run left unclaimed
     AttributionManager::Instance().Init();
     GlobalConfig::Instance().Init();
     LevelDataManager::Instance().Init();
