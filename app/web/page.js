@@ -8,6 +8,7 @@
 //   pairmatch.state()   -> the running game's state (app/page_probe.h)
 //   pairmatch.flushed() -> Promise, settled when the data folder has next been
 //       written to IndexedDB
+//   pairmatch.written() -> whether every change of the data folder is in IndexedDB
 //   pairmatch.dataFile(name) -> a file of the data folder as text, or null
 //   pairmatch.audioStates() -> the states of the game's audio contexts ("suspended", "running")
 //   pairmatch.largestLevelFrameMs(frames) -> Promise of the developers' frame measure:
@@ -222,6 +223,7 @@
       });
     },
     audioStates: function () { return audioContexts.map(function (context) { return context.state; }); },
+    written: function () { return !!(game && game.dataFolderWritten && game.dataFolderWritten()); },
     dataFile: function (name) {
       try {
         return game ? game.FS.readFile('/pairmatch/' + name, {encoding: 'utf8'}) : null;

@@ -51,6 +51,7 @@ EM_JS(void, pm_open_indexed_db_folder, (const char* rootText), {
         flushAfter("rename");
         flushAfter("unlink");
         Module.flushDataFolder = flush;
+        Module.dataFolderWritten = function() { return !folder.busy; };
         document.addEventListener("visibilitychange", function() { if (document.hidden) flush(); });
         window.addEventListener("pagehide", flush);
         _pm_indexed_db_folder_ready(1);

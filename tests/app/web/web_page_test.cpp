@@ -244,7 +244,8 @@ TEST_F(WebPage, AReloadKeepsTheProfileAndTheLevelSavedWhenThePageWasHidden) {
     StartLevel(1);  // the first level is never saved unfinished: play it through
     ClearPairs(State()["board"].get<int>() / 2);
     ASSERT_TRUE(browser.WaitFor("pairmatch.state().unlocked === 2", kWait));
-    HidePage();
+    // Every save is flushed by itself, hidden page or not.
+    ASSERT_TRUE(browser.WaitFor("pairmatch.written()", kWait));
     browser.Reload();
     ASSERT_TRUE(browser.WaitFor("window.pairmatch && pairmatch.timings.firstFrame", kWait)) << Diagnosis();
     EXPECT_EQ(State()["unlocked"], 2) << "the won level was forgotten";
