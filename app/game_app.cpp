@@ -19,7 +19,9 @@
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/folder_lock.h"
+#include "engine/store/settings_store.h"
 #include "game/content/look_alike/model_table_report.h"
+#include "game/core/camera_texture.h"
 #include "game/util/deployment_settings.h"
 #include "game/util/game_config_key.h"
 
@@ -65,6 +67,7 @@ bool SetUpServices(const CliOptions& options, std::unique_ptr<engine::FolderLock
         if (auto logFile = data.Resolve("/log.txt")) engine::Log::SetFile(*logFile);
     }
     engine::SeedGameRandom(options.seed);
+    if (options.pictureScale) engine::SettingsStore::Current().SetFloat(game::kPlayPictureScaleKey, *options.pictureScale);
     std::map<std::string, std::string, std::less<>> settings;
     if (!options.apiUrl.empty()) settings["api_url"] = options.apiUrl;
     game::DeploymentSettings::Load(settings);

@@ -1,5 +1,18 @@
 # Shared build settings and the helpers every folder's CMakeLists uses.
 
+# Compiled objects come from ccache (Debian's) when it is installed: a clean
+# build on a machine that keeps its cache recompiles only what changed. Any
+# compiler the build is configured with goes through it, the web build's
+# too; a launcher given on the command line wins.
+option(PM_CCACHE "Compile through ccache when it is installed" ON)
+if(PM_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(PM_CCACHE_PROGRAM ccache)
+  if(PM_CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER ${PM_CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${PM_CCACHE_PROGRAM})
+  endif()
+endif()
+
 # Same inputs must give bit-identical physics and game results on every build
 # and machine: no fused multiply-add contraction, no fast-math, no -march=native.
 add_library(pm_options INTERFACE)
@@ -49,6 +62,13 @@ function(pm_module target)
   endif()
 endfunction()
 
+# pm_line_tables_only(<target>): a test or benchmark's own sources keep only
+# the line tables a backtrace needs. Full debug info of their many template
+# instances doubles their compile time, and they are most of the build.
+function(pm_line_tables_only target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+endfunction()
+
 # pm_tests(<target> [DEPS <targets...>] [PROPERTIES <test properties...>]):
 # one GoogleTest executable of every *_test.cpp in the calling folder,
 # registered with CTest test by test (each with the properties given).
@@ -59,12 +79,14 @@ if(PM_BUILD_TESTS)
   include(GoogleTest)
   add_library(pm_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
   target_link_libraries(pm_test_main PUBLIC GTest::gtest GTest::gmock)
-  target_compile_definitions(pm_test_main PRIVATE PM_TEST_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+  target_compile_definitions(pm_test_main PRIVATE PM_TEST_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
+                                                 PM_TEST_SPRITE_CACHE_DIR="${PROJECT_BINARY_DIR}/test-sprite-cache")
   function(pm_tests target)
     cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE pm_options ${ARG_DEPS} pm_test_main)
+    pm_line_tables_only(${target})
     if(ARG_PROPERTIES)
       gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                            PROPERTIES ${ARG_PROPERTIES})
@@ -80,6 +102,7 @@ function(pm_bench target source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   add_executable(${target} ${source})
   target_link_libraries(${target} PRIVATE pm_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  pm_line_tables_only(${target})
 endfunction()
 
 # pm_add_subfolders(): adds every direct subfolder that has a CMakeLists.txt,
