@@ -1,6 +1,9 @@
 #include "app/cli_options.h"
 
 #include <charconv>
+#include <concepts>
+#include <locale>
+#include <sstream>
 
 namespace app {
 
@@ -11,6 +14,16 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end;
+}
+
+// A stream in the classic locale: not every standard library we build with
+// reads floating-point numbers through from_chars.
+template <std::floating_point T>
+bool ParseNumber(const std::string& text, T& out) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    in >> std::noskipws >> out;
+    return !in.fail() && in.peek() == std::char_traits<char>::eof();
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void SettingPopup::OnCreate() {
     engine::Ref<SettingPopup> self = this;
     for (auto [button, step] : {std::pair{previousLanguageButton.Get(), -1}, std::pair{nextLanguageButton.Get(), 1}})
         if (button)
-            button->onClick.push_back([self, step] {
+            button->onClick.push_back([self, step = step] {
                 if (self) self->OnLanguageClick(step);
             });
     if (closeButton)
