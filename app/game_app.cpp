@@ -18,6 +18,8 @@ namespace app {
 
 namespace {
 
+constexpr int kLevelsWithoutDisplay = 3;
+
 void SetUpServices(const CliOptions& options) {
     // The game's own switch keeps the log to errors; --verbose shows everything.
     bool informationLines = options.verbose || game::GameConfigKey::isLog;
@@ -53,7 +55,14 @@ int RunGame(const CliOptions& options) {
     if (windowed) {
         if (std::optional<int> code = RunWindowed(options, haveDisplay)) return *code;
     } else if (!options.headless && !options.autoplay) {
-        std::fputs("no display: running headless (--screenshot FILE renders a picture offscreen)\n", stderr);
+        // Something to watch all the same: the bot plays a few levels and says how each went.
+        std::fputs("no display: the bot plays three levels headless instead; "
+                   "--screenshot FILE renders a picture offscreen (see --size, --notch)\n",
+                   stderr);
+        CliOptions bot = options;
+        bot.autoplay = true;
+        bot.levels = kLevelsWithoutDisplay;
+        return RunGameSceneHeadless(bot);
     }
     return RunGameSceneHeadless(options);
 }
