@@ -18,7 +18,6 @@ struct LaidChar {
     char32_t codePoint;
     const TextRun* run;
     AtlasGlyph glyph;
-    float unitsPerPixel;
     float advance;
     float ascender, descender, lineHeight;
 };
@@ -44,7 +43,7 @@ public:
             bool bold = s_.bold || run.bold;
             for (char32_t cp : DecodeUtf8(run.text)) {
                 if (cp == U'\r') continue;
-                LaidChar c{cp, &run, {}, upp, 0, m.ascender * upp, m.descender * upp, m.lineHeight * upp};
+                LaidChar c{cp, &run, {}, 0, m.ascender * upp, m.descender * upp, m.lineHeight * upp};
                 if (cp != U'\n') {
                     c.glyph = Fonts::Glyph(*s_.font, cp == U'\t' ? U' ' : cp, pixelSize, bold);
                     c.advance = c.glyph.advance * upp;
@@ -183,9 +182,11 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings
             const AtlasGlyph& g = c.glyph;
             if (g.width > 0 && !IsBreakingSpace(c.codePoint)) {
                 GlyphQuad q;
-                q.position = {Snap(pen + static_cast<float>(g.bearingX) * c.unitsPerPixel, ppu),
-                              baseline + static_cast<float>(g.bearingY - g.height) * c.unitsPerPixel,
-                              static_cast<float>(g.width) * c.unitsPerPixel, static_cast<float>(g.height) * c.unitsPerPixel};
+                // Exactly the glyph's pixels on whole screen pixels: the atlas
+                // is sampled texel for texel, never resampled.
+                q.position = {Snap(pen, ppu) + static_cast<float>(g.bearingX) / ppu,
+                              baseline + static_cast<float>(g.bearingY - g.height) / ppu,
+                              static_cast<float>(g.width) / ppu, static_cast<float>(g.height) / ppu};
                 q.uv = Fonts::Atlas().UvRect(g);
                 q.color = c.run->color;
                 q.face = g.face;

@@ -50,7 +50,8 @@ struct TextLayout {
 
 // Breaks lines on spaces, between CJK characters (not before closing
 // punctuation or after opening) and inside words too long for a line; '\n'
-// always breaks. Glyph positions are snapped to whole screen pixels.
+// always breaks. Glyph quads are the glyphs' own pixels, at whole screen pixels
+// from the box's lower left.
 TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings);
 
 // The largest whole size in [minSize, maxSize] whose layout fits the box

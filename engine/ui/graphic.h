@@ -29,6 +29,9 @@ public:
     virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
     // Appends this graphic's triangles in local units.
     virtual void PopulateMesh(UiMesh& mesh, const GraphicContext& context) const = 0;
+    // Drawn moved so that its rectangle's lower left corner is on a whole
+    // screen pixel (text, whose glyphs are whole pixels from that corner).
+    virtual bool SnapsToPixels() const { return false; }
 
     Color Tint() const { return tint_; }
     void SetTint(Color tint) { tint_ = tint; }
