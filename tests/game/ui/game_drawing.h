@@ -6,18 +6,37 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_draw_source.h"
+#include "engine/ui/safe_area.h"
 #include "game/scene/headless_game.h"
 #include "tests/engine/gfx/golden.h"
 #include "tests/engine/gfx/render_test_support.h"
 
 namespace game::testing {
 
+// A screen the game is drawn on: its size in pixels, a notch at its top, and
+// the suffix its goldens carry (none for the 540 × 960 phone).
+struct ScreenShape {
+    const char* suffix;
+    int width, height, notch;
+};
+inline constexpr ScreenShape kSmallPhone{"", 540, 960, 0};
+inline constexpr ScreenShape kTallPhone{"_tall_phone", 1080, 2400, 96};
+inline constexpr ScreenShape kTablet{"_tablet", 1536, 2048, 0};
+inline constexpr ScreenShape kScreenShapes[] = {kSmallPhone, kTallPhone, kTablet};
+
+inline void PrintTo(const ScreenShape& shape, std::ostream* os) {
+    *os << shape.width << "x" << shape.height << (shape.notch ? " with a notch" : "");
+}
+inline std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
 // The real renderer drawing a headless game's canvases for as long as it
 // lives, for golden screenshots.
 class GameDrawing {
 public:
-    explicit GameDrawing(HeadlessGame& world) : world_(world) {
-        engine::render_test::GlContext& context = engine::render_test::GlContext::Shared();
+    GameDrawing(HeadlessGame& world, const ScreenShape& shape) : world_(world) {
+        engine::render_test::GlContext& context = engine::render_test::GlContext::Sized(shape.width, shape.height);
         if (!context.renderer) {
             error_ = context.error;
             return;
@@ -45,32 +64,48 @@ private:
     std::string error_;
 };
 
-// A game fixture whose game is drawn at the size of the goldens, compared
-// with the pictures in tests/game/ui/goldens.
+// A game fixture whose game is drawn on a screen shape, compared with the
+// pictures in tests/game/ui/goldens. The renderer joins for the frame that is
+// compared only: what was drawn before (in this test or an earlier one of the
+// process) must not change the picture.
 template <class Base>
 class Drawn : public Base {
 protected:
     void TearDown() override {
         drawing_.reset();
         Base::TearDown();
+        engine::SafeArea::SimulateNotch(0);
+        engine::Screen::SetSize(kSmallPhone.width, kSmallPhone.height);
     }
-    // The screen size comes first: the canvases lay out for it when built.
-    ::testing::AssertionResult LaunchDrawn(int level) {
-        engine::Screen::SetSize(540, 960);
+    // The screen's shape comes first: the canvases lay out for it when built.
+    ::testing::AssertionResult LaunchDrawn(int level, const ScreenShape& shape = kSmallPhone) {
+        shape_ = shape;
+        engine::render_test::GlContext& context = engine::render_test::GlContext::Sized(shape.width, shape.height);
+        if (!context.renderer) return ::testing::AssertionFailure() << "no GL renderer: " << context.error;
+        engine::Screen::SetSize(shape.width, shape.height);
+        engine::SafeArea::SimulateNotch(shape.notch);
         this->Launch(level);
-        drawing_ = std::make_unique<GameDrawing>(*this->world);
-        if (!drawing_->renderer()) return ::testing::AssertionFailure() << "no GL renderer: " << drawing_->error();
         return ::testing::AssertionSuccess();
     }
-    // The next frame against the golden of that name.
+    // The next frame against the golden of that name (and the shape's suffix).
     ::testing::AssertionResult LooksLike(const std::string& golden) {
+        drawing_ = std::make_unique<GameDrawing>(*this->world, shape_);
+        if (!drawing_->renderer()) return ::testing::AssertionFailure() << "no GL renderer: " << drawing_->error();
         this->Frames(1);
-        return engine::render_test::MatchesGolden(drawing_->renderer()->ReadPixels(), golden, 2,
+        return engine::render_test::MatchesGolden(drawing_->renderer()->ReadPixels(), golden + shape_.suffix, 2,
                                                   "tests/game/ui/goldens");
     }
 
 private:
+    ScreenShape shape_ = kSmallPhone;
     std::unique_ptr<GameDrawing> drawing_;
+};
+
+// The same, once per screen shape.
+template <class Base>
+class DrawnOnEveryShape : public Drawn<Base>, public ::testing::WithParamInterface<ScreenShape> {
+protected:
+    ::testing::AssertionResult LaunchDrawn(int level) { return Drawn<Base>::LaunchDrawn(level, this->GetParam()); }
 };
 
 }  // namespace game::testing

@@ -96,10 +96,10 @@ TEST_F(GamePlayUITest, TheTimeLeftAtAWinTurnsIntoStars) {
     EXPECT_FLOAT_EQ(GamePlayUI::leaveTime, 95);
     EXPECT_EQ(Hud().totalStar, before + 1 + 4);
     EXPECT_EQ(Timer().leftTime, 65);  // the first has left
-    EXPECT_EQ(Timer().timeText->text, "1:5");
+    EXPECT_EQ(Timer().timeText->text, "1:05");
     Seconds(0.5);
     EXPECT_EQ(Timer().leftTime, 0);
-    EXPECT_EQ(Timer().timeText->text, "0:0");
+    EXPECT_EQ(Timer().timeText->text, "0:00");
     EXPECT_EQ(FlyingStars(), 0);
     EXPECT_TRUE(Hud().playParticle->pars.front()->ActiveSelf());
     Seconds(1.0);
