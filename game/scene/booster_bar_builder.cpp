@@ -55,8 +55,9 @@ BoosterButton MakeBoosterButton(engine::Scene& scene, engine::RectTransform& bar
 // multiplier, and a frost over it while a freeze holds it.
 void MakeComboWidget(engine::Scene& scene, engine::Transform& header, PropBtnList& bar) {
     engine::RectTransform& combo = MakeRect(scene, "Combo", header);
+    combo.SetAnchors({1, 0.5f}, {1, 0.5f});
     combo.SetSizeDelta({220, 60});
-    combo.SetAnchoredPosition({360, -20});
+    combo.SetAnchoredPosition({-150, 0});  // from the right edge
     engine::RectTransform& track = MakeRect(scene, "ComboProgress", combo);
     track.StretchToParent();
     auto& fill = track.GetObject().AddComponent<engine::Image>();

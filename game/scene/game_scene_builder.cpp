@@ -3,6 +3,8 @@
 #include "engine/text/fonts.h"
 #include "engine/ui/event_system.h"
 #include "game/core/camera_texture.h"
+#include "game/core/play_view_fit.h"
+#include "game/content/play_area.h"
 #include "game/props/item_add_light_moving.h"
 #include "game/props/prop_manager.h"
 #include "game/data/game_user_data.h"
@@ -61,10 +63,16 @@ engine::SceneObject& BuildPropManager(engine::Scene& scene, const content::Conte
     return object;
 }
 
-// The play camera draws into the picture under the HUD.
-void WireCameraTexture(const PlayArea& area, const LevelCanvas& level) {
+// The play camera draws into the picture under the HUD, framed for the
+// screen's shape before the walls follow the board's frame.
+void WirePlayView(const PlayArea& area, const LevelCanvas& level) {
     auto& texture = area.cameraObject->AddComponent<CameraTexture>();
     texture.cameraTargetImg = level.picture;
+    auto& fit = area.cameraObject->AddComponent<PlayViewFit>();
+    fit.playCamera = area.playCamera;
+    fit.border = level.border;
+    fit.boardHalfSize = {content::PlayAreaSize::kBoardHalfWidth, content::PlayAreaSize::kBoardHalfDepth};
+    fit.referenceHeight = area.cameraObject->GetTransform().Position().y;
 }
 
 GameManager& WireGameManager(engine::Scene& scene, const content::ContentLibrary& content, const PlayArea& area,
@@ -98,7 +106,7 @@ GameScene BuildGameScene(engine::Scene& scene) {
     HomeCanvas home = BuildHomeCanvas(scene);
     LevelCanvas level = BuildLevelCanvas(scene, *area.playCamera);
     PopupCanvas popups = BuildPopupCanvas(scene);
-    WireCameraTexture(area, level);
+    WirePlayView(area, level);
     engine::SceneObject& props = BuildPropManager(scene, built.content);
     GamePlay& play = WireGamePlay(scene, area, level);
     GameManager& manager = WireGameManager(scene, built.content, area, home, level, popups, play);

@@ -42,41 +42,41 @@ engine::SceneObject& BuildStarTemplate(engine::Scene& scene, engine::Transform& 
 }  // namespace
 
 void BuildHud(engine::Scene& scene, engine::Transform& hudRoot, engine::RectTransform& header, GamePlayUI& hud) {
-    hud.head = &header.GetObject();
-    // The clock's icon beside the time the level timer writes.
-    engine::RectTransform& clockArea = MakeRect(scene, "HeadTime", header);
-    clockArea.SetSizeDelta({100, 100});
-    clockArea.SetAnchoredPosition({-150, 0});
-    hud.headTime = &clockArea.GetObject();
-    hud.clockT = &MakePicture(scene, "Clock", clockArea, "clock", {90, 90}, {0, 0}).GetTransform();
+    // Left to right: pause, the level's stars, the clock (its time beside it,
+    // right of the middle), and the combo meter at the right edge.
+    engine::Image& pause = MakePicture(scene, "Pause", header, "pause", {110, 110}, {0, 0});
+    pause.raycastTarget = true;
+    pause.GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+    pause.GetRectTransform()->SetAnchoredPosition({90, 0});  // from the left edge
+    pause.GetObject().AddComponent<engine::Button>().onClick.push_back([&hud] { hud.PressPause(); });
 
-    // The level's stars at the left, after the pause button.
     engine::RectTransform& counter = MakeRect(scene, "StarCounter", header);
     counter.SetAnchors({0, 0.5f}, {0, 0.5f});
-    counter.SetSizeDelta({240, 100});
-    counter.SetAnchoredPosition({320, 0});
-    engine::Image& star = MakePicture(scene, "Star", counter, "star", {90, 90}, {-70, 0});
+    counter.SetSizeDelta({250, 100});
+    counter.SetAnchoredPosition({305, 0});
+    engine::Image& star = MakePicture(scene, "Star", counter, "star", {86, 86}, {-75, 0});
     hud.starImage = &star;
     hud.starT = &star.GetTransform();
     hud.starSprite = art::GameSprites::Get("star");
     hud.coinsSprite = art::GameSprites::Get("coin");
-    engine::Text& count = MakeLabel(scene, "StarText", counter, "0", 64);
+    engine::Text& count = MakeLabel(scene, "StarText", counter, "0", 60);
     count.GetRectTransform()->SetSizeDelta({150, 100});
     count.GetRectTransform()->SetAnchoredPosition({50, 0});
     count.alignment = engine::TextAnchor::MiddleLeft;
     count.color = art::palette::kTextLight;
     hud.starText = &count;
 
-    engine::Image& pause = MakePicture(scene, "Pause", header, "pause", {120, 120}, {0, 0});
-    pause.raycastTarget = true;
-    pause.GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
-    pause.GetRectTransform()->SetAnchoredPosition({100, 0});  // from the left edge
-    pause.GetObject().AddComponent<engine::Button>().onClick.push_back([&hud] { hud.PressPause(); });
+    engine::RectTransform& clockArea = MakeRect(scene, "HeadTime", header);
+    clockArea.SetSizeDelta({90, 90});
+    clockArea.SetAnchoredPosition({-105, 0});
+    hud.headTime = &clockArea.GetObject();
+    hud.clockT = &MakePicture(scene, "Clock", clockArea, "clock", {86, 86}, {0, 0}).GetTransform();
 
-    // The title under the header, outlined so that it reads over the board.
-    engine::Text& title = MakeLabel(scene, "LevelTitle", hudRoot, "", 56);
-    title.GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-    title.GetRectTransform()->SetAnchoredPosition({0, -250});
+    // The title hangs under the header, outlined so that it reads over the
+    // board.
+    engine::Text& title = MakeLabel(scene, "LevelTitle", header, "", 56);
+    title.GetRectTransform()->SetAnchors({0.5f, 0}, {0.5f, 0});
+    title.GetRectTransform()->SetAnchoredPosition({0, -50});
     title.color = art::palette::kTextLight;
     auto& outline = title.GetObject().AddComponent<engine::Outline>();
     outline.effectColor = art::palette::kOutline;

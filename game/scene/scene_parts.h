@@ -63,9 +63,9 @@ GamePropManager& BuildPropEffects(engine::Scene& scene, engine::Transform& hud, 
 // into the header.
 PropBtnList& BuildBoosterBar(engine::Scene& scene, engine::Transform& hud, engine::Transform& header);
 
-// The HUD's pieces: in the header the clock icon, the star counter and the
-// pause button; the level title, the tray's place, the win particles, the
-// flying star and the tutorial hand over the screen.
+// The HUD's pieces: in the header's row the clock icon, the star counter,
+// the pause button and the level title under it; the tray's place, the win
+// particles, the flying star and the tutorial hand over the screen.
 void BuildHud(engine::Scene& scene, engine::Transform& hudRoot, engine::RectTransform& header, GamePlayUI& hud);
 
 // The template of the booster purchase popup.
@@ -85,5 +85,7 @@ engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, i
 engine::RectTransform& MakeRect(engine::Scene& scene, const std::string& name, engine::Transform& parent);
 engine::Text& MakeLabel(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                         const std::string& text, int fontSize);
+// Marks a widget as meant to sit over (or under) its neighbours (see LayoutOverlay).
+void MarkOverlay(engine::Component& widget);
 
 }  // namespace game::scene_parts
