@@ -21,6 +21,7 @@ namespace engine {
     X(PFNGLBINDTEXTUREPROC, BindTexture)                            \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                    \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                \
+    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                    \
     X(PFNGLBUFFERDATAPROC, BufferData)                              \
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                        \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)      \
@@ -69,6 +70,7 @@ namespace engine {
     X(PFNGLREADBUFFERPROC, ReadBuffer)                              \
     X(PFNGLREADPIXELSPROC, ReadPixels)                              \
     X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)            \
+    X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
     X(PFNGLSCISSORPROC, Scissor)                                    \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                          \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                              \

@@ -152,6 +152,7 @@ void Renderer::RenderScene(const Scene& scene) {
                     toTexture ? camera->targetTexture->Height() : screenHeight);
         ClearTarget(*camera);
         meshPass_->Draw(*camera, instances, lighting, *meshes_, *textures_, stats_);
+        if (toTexture) textures_->Resolve(camera->targetTexture);
         ++stats_.cameras;
     }
 
