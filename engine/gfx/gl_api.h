@@ -42,6 +42,7 @@ namespace engine {
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                                \
     X(PFNGLDEPTHMASKPROC, DepthMask)                                \
     X(PFNGLDISABLEPROC, Disable)                                    \
+    X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)            \
     X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                            \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                          \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)        \

@@ -7,6 +7,7 @@
 #include "engine/gfx/gpu_texture_cache.h"
 #include "engine/gfx/mesh_instances.h"
 #include "engine/gfx/mesh_pass.h"
+#include "engine/gfx/particle_pass.h"
 #include "engine/gfx/shadow_map.h"
 #include "engine/gfx/ui_pass.h"
 #include "engine/log/log.h"
@@ -85,9 +86,11 @@ bool Renderer::Build(std::string& error) {
     meshes_ = std::make_unique<GpuMeshCache>(instanceBuffer_);
     textures_ = std::make_unique<GpuTextureCache>();
     meshPass_ = std::make_unique<MeshPass>(instanceBuffer_);
+    particlePass_ = std::make_unique<ParticlePass>();
     uiPass_ = std::make_unique<UiPass>();
     const bool gles = window_.IsGles();
-    if (!meshPass_->Build(gles, error) || !uiPass_->Build(gles, error)) return false;
+    if (!meshPass_->Build(gles, error) || !particlePass_->Build(gles, error) || !uiPass_->Build(gles, error))
+        return false;
     if (options_.shadows) {
         shadowMap_ = std::make_unique<ShadowMap>(options_.shadowMapSize, instanceBuffer_);
         if (!shadowMap_->Build(gles, error)) return false;
@@ -102,6 +105,7 @@ bool Renderer::Build(std::string& error) {
 Renderer::~Renderer() {
     // GL objects go before the buffer their vertex arrays point into.
     uiPass_.reset();
+    particlePass_.reset();
     shadowMap_.reset();
     meshPass_.reset();
     textures_.reset();
@@ -152,6 +156,7 @@ void Renderer::RenderScene(const Scene& scene) {
                     toTexture ? camera->targetTexture->Height() : screenHeight);
         ClearTarget(*camera);
         meshPass_->Draw(*camera, instances, lighting, *meshes_, *textures_, stats_);
+        particlePass_->Draw(scene, *camera, *textures_, stats_);
         if (toTexture) textures_->Resolve(camera->targetTexture);
         ++stats_.cameras;
     }

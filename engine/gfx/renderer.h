@@ -13,6 +13,7 @@ class Scene;
 class GpuMeshCache;
 class GpuTextureCache;
 class MeshPass;
+class ParticlePass;
 class ShadowMap;
 class UiPass;
 
@@ -24,8 +25,9 @@ struct RendererOptions {
 struct RendererCreateResult;
 
 // The OpenGL renderer. Each frame: every active camera in depth order draws
-// the meshes on its culling layers into its target texture or the screen,
-// then the UI draw list goes over the screen.
+// the meshes on its culling layers, then the world-space particles on them,
+// into its target texture or the screen; then the UI draw list goes over the
+// screen.
 class Renderer final : public RenderSystem {
 public:
     // Loads GL from the window's context and builds the shaders. On failure
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<GpuMeshCache> meshes_;
     std::unique_ptr<GpuTextureCache> textures_;
     std::unique_ptr<MeshPass> meshPass_;
+    std::unique_ptr<ParticlePass> particlePass_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<UiPass> uiPass_;
     UiDrawSource* ui_ = nullptr;

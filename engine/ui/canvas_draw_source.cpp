@@ -68,7 +68,8 @@ void CanvasDrawSource::Build(UiDrawList& out) {
         drawn.graphic->PopulateMesh(mesh_, {drawn.pixelsPerUnit});
         for (MeshEffect* effect : drawn.graphic->GetObject().GetComponents<MeshEffect>())
             if (effect->Enabled()) effect->ModifyMesh(mesh_);
-        const Mat4 toScreen = drawn.graphic->GetTransform().LocalToWorldMatrix();
+        const Mat4 toScreen =
+            drawn.graphic->MeshInScreenPixels() ? Mat4::Identity() : drawn.graphic->GetTransform().LocalToWorldMatrix();
         Append(out, mesh_, toScreen, PixelSnap(*drawn.graphic, toScreen), drawn.alpha, drawn.graphic->MainTexture());
     }
 }
