@@ -56,7 +56,7 @@ public:
     ParticleSpace space = ParticleSpace::World;
     float duration = 1;
     bool looping = false;
-    bool playOnEnable = true;
+    bool playOnEnable = false;  // else Play() starts it
     bool unscaledTime = false;  // for effects on popups, which run on real time
     float rateOverTime = 0;
     std::vector<ParticleBurst> bursts;

@@ -2,6 +2,7 @@
 
 #include "game/art/game_sprites.h"
 #include "game/art/palette.h"
+#include "game/scene/effect_parts.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
 #include "game/ui/open_treasure_in_game.h"
@@ -41,6 +42,7 @@ TreasureReward& MakeChest(engine::Scene& scene, engine::SceneObject& owner, engi
                           const char* label) {
     auto& chest = owner.AddComponent<TreasureReward>();
     chest.treasureImage = &MakePicture(scene, "Treasure", holder, "chest_closed", kChestSize, kChestClosedAt);
+    chest.openBurst = &BuildRewardBurst(scene, chest.treasureImage->GetTransform(), kChestSize.x * 0.5f);
     chest.openSprite = art::GameSprites::Get("chest_open");
     chest.purpleCloseSprite = art::GameSprites::Get("chest_purple_closed");
     chest.purpleOpenSprite = art::GameSprites::Get("chest_purple_open");

@@ -5,10 +5,12 @@
 #include "game/core/camera_texture.h"
 #include "game/core/play_view_fit.h"
 #include "game/content/play_area.h"
+#include "game/props/freeze_on_board.h"
 #include "game/props/item_add_light_moving.h"
 #include "game/props/prop_manager.h"
 #include "game/data/game_user_data.h"
 #include "game/data/level_data_manager.h"
+#include "game/scene/effect_parts.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_parts.h"
 #include "game/services/button_audio_listener.h"
@@ -41,6 +43,11 @@ GamePlay& WireGamePlay(engine::Scene& scene, const PlayArea& area, const LevelCa
     play.gamePlayUI = level.hud;
     play.gameTimer = level.timer;
     play.gameProp = level.props;
+    play.BoomParticle = &BuildClearBurst(scene);
+    auto& freeze = object.AddComponent<FreezeOnBoard>();
+    freeze.timer = level.timer;
+    freeze.snow = &BuildFreezeSnow(scene, area.board->GetTransform().Position());
+    freeze.frost = level.frost;
     return play;
 }
 

@@ -1,11 +1,9 @@
-#include <cmath>
-#include <numbers>
-
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shadow.h"
 #include "game/art/game_sprites.h"
 #include "game/art/palette.h"
+#include "game/scene/effect_parts.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
 #include "game/ui/play_particle.h"
@@ -17,18 +15,11 @@ namespace {
 // The middle of the tray's rectangle, up from the bottom of the screen.
 constexpr float kTrayUiHeight = 385;
 
-// Twelve stars and coins round the middle of the screen: where the burst
-// throws them (the particle finds them as its children).
+// Above the middle of the screen: confetti, stars and sparks for the win.
 PlayParticle& BuildWinParticles(engine::Scene& scene, engine::Transform& hud) {
     engine::RectTransform& rect = MakeRect(scene, "PlayParticle", hud);
     rect.SetAnchoredPosition({0, 200});
-    constexpr int kPieces = 12;
-    for (int i = 0; i < kPieces; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kPieces;
-        const float reach = i % 2 ? 420.0f : 300.0f;
-        MakePicture(scene, "Piece", rect, i % 3 == 2 ? "coin" : "star", {90, 90},
-                    {reach * std::cos(angle), reach * std::sin(angle)});
-    }
+    BuildWinBurst(scene, rect);
     return rect.GetObject().AddComponent<PlayParticle>();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "game/art/palette.h"
 #include "game/scene/scene_parts.h"
 #include "game/ui/level_screen.h"
 
@@ -77,6 +78,12 @@ LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera) {
     MarkOverlay(*level.picture);  // the board under the HUD
     level.picker->portalCamera = &playCamera;
     level.border = &BuildBorder(scene, root);
+    engine::RectTransform& frost = MakeRect(scene, "Frost", root);
+    frost.StretchToParent();
+    level.frost = &frost.GetObject().AddComponent<engine::Image>();
+    level.frost->color = art::palette::kIce.WithAlpha(0);
+    level.frost->raycastTarget = false;
+    MarkOverlay(*level.frost);
 
     level.timer = &level.canvas->AddComponent<GameTimerManager>();
     Header header = BuildHeader(scene, root, *level.timer);

@@ -50,6 +50,7 @@ struct LevelCanvas {
     FixHeadLayout* headLayout = nullptr;
     engine::RectTransform* border = nullptr;  // where the board shows, with its edge markers
     GamePropManager* props = nullptr;
+    engine::Image* frost = nullptr;  // over the board while a freeze holds
 };
 LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera);
 

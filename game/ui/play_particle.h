@@ -2,28 +2,21 @@
 
 #include <vector>
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/scene_object.h"
 
 namespace game {
 
-// The win particles. The engine has no particle system, so each of `pars` is
-// one sprite piece among this object's children (found when first enabled)
-// that a burst throws out from the centre: it flies to its resting place
-// (where the builder put it), turns, and fades, on real time.
+// The win particles: every particle system among this object's children,
+// found when it is first enabled, played together.
 class PlayParticle : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::SceneObject>> pars;
+    std::vector<engine::Ref<engine::ParticleSystem>> pars;
 
     void OnEnable() override;
     void PlayParticleSystem();
     void StopParticleSystem();
-
-    static constexpr float kBurstSeconds = 1.0f;
-
-private:
-    std::vector<engine::Vec3> ends_;  // each piece's resting place
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@ protected:
         system.startLifetime = {10, 10};
         system.startColor = system.startColorAlt = color;
         system.sprite = std::move(sprite);
+        system.playOnEnable = true;
         object.SetActive(true);
         return system;
     }

@@ -27,7 +27,10 @@ protected:
         object.SetActive(false);
         return object.AddComponent<ParticleSystem>();
     }
-    static void Start(ParticleSystem& system) { system.GetObject().SetActive(true); }
+    static void Start(ParticleSystem& system) {
+        system.playOnEnable = true;
+        system.GetObject().SetActive(true);
+    }
     void Frames(int n) { driver_.RunFrames(n); }
     void Seconds(double s) { driver_.RunSeconds(s); }
 
@@ -190,6 +193,7 @@ TEST_F(ParticlesTest, InstancesStartAfreshAndRealTimeEffectsIgnoreTheTimeScale) 
     auto& original = effect.AddComponent<ParticleSystem>();
     original.bursts = {{0, 5}};
     original.unscaledTime = true;
+    original.playOnEnable = true;
     original.startLifetime = {1, 1};
     SceneObject& copy = engine_.GetScene().Instantiate(effect);
     auto* instance = copy.GetComponent<ParticleSystem>();
@@ -221,6 +225,7 @@ TEST_F(ParticlesTest, ScreenParticlesDrawAsQuadsAmongTheWidgets) {
     s.startSize = {20, 20};
     s.startSpeed = {0, 0};
     s.startLifetime = {1, 1};
+    s.playOnEnable = true;
     holder.AddComponent<ParticleGraphic>();
     holder.SetActive(true);
     Frames(1);

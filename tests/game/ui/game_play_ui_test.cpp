@@ -101,10 +101,11 @@ TEST_F(GamePlayUITest, TheTimeLeftAtAWinTurnsIntoStars) {
     EXPECT_EQ(Timer().leftTime, 0);
     EXPECT_EQ(Timer().timeText->text, "0:00");
     EXPECT_EQ(FlyingStars(), 0);
-    EXPECT_TRUE(Hud().playParticle->pars.front()->ActiveSelf());
+    EXPECT_TRUE(Hud().playParticle->pars.front()->IsAlive());
     Seconds(1.0);
     EXPECT_EQ(ShownStars(), before + 1 + 4);
-    EXPECT_FALSE(Hud().playParticle->pars.front()->ActiveSelf());  // the burst is over
+    Seconds(1.5);
+    EXPECT_FALSE(Hud().playParticle->pars.front()->IsAlive());  // the burst is over
 }
 
 // A win with the clock at 0 has no time stars but still ends with the pass
@@ -119,7 +120,7 @@ TEST_F(GamePlayUITest, AWinWithNoTimeLeftStillEndsTheLevel) {
     ASSERT_FALSE(Play().isPlaying);
     Seconds(0.1);
     EXPECT_EQ(FlyingStars(), 0);
-    EXPECT_TRUE(Hud().playParticle->pars.front()->ActiveSelf());
+    EXPECT_GT(Hud().playParticle->pars.front()->ParticleCount(), 0);
 }
 
 // With the piggy bank full its animation opens for five more wins, each
