@@ -15,7 +15,7 @@ bool MeshPass::Build(bool gles, std::string& error) {
     const ShaderProgram& p = program_;
     u_ = {p.Uniform("uViewProjection"), p.Uniform("uShadowMatrix"), p.Uniform("uColor"), p.Uniform("uTexture"),
           p.Uniform("uGloss"), p.Uniform("uToLight"), p.Uniform("uLightColor"), p.Uniform("uAmbient"),
-          p.Uniform("uCameraPos"), p.Uniform("uShadowMap"), p.Uniform("uShadowStrength"), p.Uniform("uShadowTexel"), p.Uniform("uShadowBias")};
+          p.Uniform("uCameraPos"), p.Uniform("uShadowMap"), p.Uniform("uShadowStrength"), p.Uniform("uShadowTexel"), p.Uniform("uShadowBias"), p.Uniform("uSweep")};
     return true;
 }
 
@@ -56,6 +56,8 @@ void MeshPass::Draw(const Camera& camera, const std::vector<MeshInstance>& insta
         const Material& m = *batch.material;
         gl.Uniform4f(u_.color, m.color.r, m.color.g, m.color.b, m.color.a);
         gl.Uniform1f(u_.gloss, m.GetFloat("gloss", 0.0f));
+        gl.Uniform4f(u_.sweep, m.GetFloat("sweep"), m.GetFloat("sweepWidth", 0.1f), m.GetFloat("sweepPeriod", 1.0f),
+                     m.GetFloat("sweepPhase"));
         gl.BindTexture(GL_TEXTURE_2D, textures.Sampled(m.texture));
     });
     stats.drawCalls += counts.drawCalls;

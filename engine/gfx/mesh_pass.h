@@ -30,7 +30,8 @@ struct FrameLighting {
 };
 
 // Draws a camera's view of the mesh instances: one instanced draw per mesh
-// and material, front faces only, depth tested.
+// and material, front faces only, depth tested. A material's "sweep" floats
+// (strength, width, period, phase) run a band of light over it.
 class MeshPass {
 public:
     explicit MeshPass(unsigned instanceBuffer) : drawer_(instanceBuffer) {}
@@ -43,7 +44,7 @@ private:
     BatchDrawer drawer_;
     struct Uniforms {
         int viewProjection, shadowMatrix, color, texture, gloss, toLight, lightColor, ambient, cameraPos, shadowMap,
-            shadowStrength, shadowTexel, shadowBias;
+            shadowStrength, shadowTexel, shadowBias, sweep;
     } u_{};
 };
 
