@@ -21,6 +21,8 @@ const engine::SceneObject& BuildClearBurst(engine::Scene& scene);
 void BuildWinBurst(engine::Scene& scene, engine::Transform& parent);
 // A ring of sparks and stars where a reward appears (a chest opening, a new model).
 engine::ParticleSystem& BuildRewardBurst(engine::Scene& scene, engine::Transform& parent, float reach);
+// A puff of pale blue light where an item leaves the tray for the board.
+engine::ParticleSystem& BuildRecallPuff(engine::Scene& scene, engine::Transform& parent);
 // Snow falling over the board, in the 3D picture: looping, stopped until a freeze.
 engine::ParticleSystem& BuildFreezeSnow(engine::Scene& scene, engine::Vec3 boardMiddle);
 

@@ -123,6 +123,17 @@ engine::ParticleSystem& BuildRewardBurst(engine::Scene& scene, engine::Transform
     return ring;
 }
 
+engine::ParticleSystem& BuildRecallPuff(engine::Scene& scene, engine::Transform& parent) {
+    engine::ParticleSystem& puff = MakeScreenEffect(scene, "RecallPuff", parent);
+    Configure(puff, "spark", 16, {250, 420}, {0.3f, 0.45f}, {36, 60});
+    puff.shape = ParticleShape::Circle;
+    puff.drag = 4;
+    puff.startColor = palette::kIce;
+    puff.startColorAlt = Color::White();
+    puff.sizeOverLifetime.keys = {{0, 1}, {1, 0.3f}};
+    return puff;
+}
+
 engine::ParticleSystem& BuildFreezeSnow(engine::Scene& scene, engine::Vec3 boardMiddle) {
     engine::SceneObject& object = scene.CreateObject("FreezeSnow");
     object.GetTransform().SetPosition(boardMiddle + engine::Vec3{0, 2.2f, 0});

@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shadow.h"
 #include "game/art/game_sprites.h"
@@ -7,6 +8,7 @@
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
 #include "game/ui/play_particle.h"
+#include "game/ui/tray_cues.h"
 
 namespace game::scene_parts {
 
@@ -20,7 +22,20 @@ PlayParticle& BuildWinParticles(engine::Scene& scene, engine::Transform& hud) {
     engine::RectTransform& rect = MakeRect(scene, "PlayParticle", hud);
     rect.SetAnchoredPosition({0, 200});
     BuildWinBurst(scene, rect);
-    return rect.GetObject().AddComponent<PlayParticle>();
+    auto& moment = rect.GetObject().AddComponent<PlayParticle>();
+    engine::Image& banner =
+        MakeSlicedPicture(scene, "LevelComplete", rect, "button", {760, 170}, {0, 0}, art::palette::kAccent);
+    banner.GetObject().AddComponent<engine::CanvasGroup>();
+    engine::Text& words = MakeText(scene, "Label", banner.GetTransform(), 84, {0, 6}, art::palette::kTextLight);
+    words.GetRectTransform()->SetSizeDelta({700, 150});
+    words.fontStyle = engine::Text::FontStyle::Bold;
+    words.resizeTextForBestFit = true;
+    words.resizeTextMinSize = 40;
+    words.resizeTextMaxSize = 84;
+    words.GetObject().AddComponent<engine::Outline>().effectColor = art::palette::kOutline;
+    banner.GetObject().SetActive(false);
+    moment.banner = &banner.GetObject();
+    return moment;
 }
 
 // The flying star: a star picture, kept inactive as a template.
@@ -80,6 +95,12 @@ void BuildHud(engine::Scene& scene, engine::Transform& hudRoot, engine::RectTran
     tray.SetSizeDelta({900, 180});
     tray.SetAnchoredPosition({0, kTrayUiHeight});
     hud.bufferUI = &tray;
+    auto& cues = tray.GetObject().AddComponent<TrayCues>();
+    engine::Image& wrong = MakePicture(scene, "WrongPair", tray, "close", {150, 150}, {0, 0});
+    MarkOverlay(wrong);
+    wrong.GetObject().SetActive(false);
+    cues.wrongMark = &wrong;
+    cues.recallPuff = &BuildRecallPuff(scene, tray);
 
     hud.playParticle = &BuildWinParticles(scene, hudRoot);
     hud.starTemplate = &BuildStarTemplate(scene, hudRoot);

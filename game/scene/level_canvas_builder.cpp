@@ -3,6 +3,8 @@
 #include "engine/ui/raw_image.h"
 #include "game/art/palette.h"
 #include "game/scene/scene_parts.h"
+#include "game/ui/clock_warning.h"
+#include "game/ui/combo_meter_look.h"
 #include "game/ui/level_screen.h"
 
 namespace game::scene_parts {
@@ -98,6 +100,15 @@ LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera) {
     level.hud->btnList1 = &BuildBoosterBar(scene, hud, *header.row);
     level.props = &BuildPropEffects(scene, hud, *header.row, *level.hud->btnList1);
     BuildHud(scene, hud, *header.row, *level.hud);
+
+    const PropBtnList& bar = *level.hud->btnList1;
+    auto& combo = bar.comboProgress->GetTransform().Parent()->GetObject().AddComponent<ComboMeterLook>();
+    combo.timer = level.timer;
+    combo.fill = bar.comboProgress;
+    combo.label = bar.comboText;
+    auto& clock = header.row->GetObject().AddComponent<ClockWarning>();
+    clock.timer = level.timer;
+    clock.clock = level.timer->timeText;
     return level;
 }
 
