@@ -114,6 +114,7 @@ GameScene BuildGameScene(engine::Scene& scene) {
     LevelCanvas level = BuildLevelCanvas(scene, *area.playCamera);
     PopupCanvas popups = BuildPopupCanvas(scene);
     WirePlayView(area, level);
+    level.boardReveal->home = home.canvas;
     engine::SceneObject& props = BuildPropManager(scene, built.content);
     GamePlay& play = WireGamePlay(scene, area, level);
     GameManager& manager = WireGameManager(scene, built.content, area, home, level, popups, play);

@@ -3,6 +3,7 @@
 #include "engine/ui/raw_image.h"
 #include "game/art/palette.h"
 #include "game/scene/scene_parts.h"
+#include "game/ui/board_reveal.h"
 #include "game/ui/clock_warning.h"
 #include "game/ui/combo_meter_look.h"
 #include "game/ui/level_screen.h"
@@ -72,12 +73,22 @@ LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera) {
     engine::Transform& root = level.canvas->GetTransform();
     level.canvas->GetComponent<engine::CanvasGroup>()->alpha = 0;
 
+    // What shows while the board's picture is hidden: the play area's own colour.
+    engine::RectTransform& backdrop = MakeRect(scene, "Backdrop", root);
+    backdrop.StretchToParent();
+    auto& ground = backdrop.GetObject().AddComponent<engine::Image>();
+    ground.color = playCamera.backgroundColor;
+    ground.raycastTarget = false;
+    MarkOverlay(ground);
+
     engine::RectTransform& picture = MakeRect(scene, "BoardPicture", root);
     picture.StretchToParent();
     level.picture = &picture.GetObject().AddComponent<engine::RawImage>();
     level.picture->color = engine::Color::Clear();  // until the texture is there
     level.picker = &picture.GetObject().AddComponent<RayCast>();
     MarkOverlay(*level.picture);  // the board under the HUD
+    level.boardReveal = &picture.GetObject().AddComponent<BoardReveal>();
+    level.boardReveal->picture = level.picture;
     level.picker->portalCamera = &playCamera;
     level.border = &BuildBorder(scene, root);
     engine::RectTransform& frost = MakeRect(scene, "Frost", root);

@@ -12,6 +12,7 @@
 #include "game/core/ray_cast.h"
 #include "game/props/game_prop_manager.h"
 #include "game/props/game_timer_manager.h"
+#include "game/ui/board_reveal.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/prop_btn_list.h"
@@ -51,6 +52,7 @@ struct LevelCanvas {
     engine::RectTransform* border = nullptr;  // where the board shows, with its edge markers
     GamePropManager* props = nullptr;
     engine::Image* frost = nullptr;  // over the board while a freeze holds
+    BoardReveal* boardReveal = nullptr;  // needs the home screen
 };
 LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera);
 
