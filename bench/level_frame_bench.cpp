@@ -1,6 +1,8 @@
 // A frame of the largest level of the built-in table, settled, in an
 // offscreen window at 540 x 960 on the machine's GL: game logic, physics,
-// the 3D pass into the play picture and the level screen's UI.
+// the 3D pass into the play picture and the level screen's UI; and the same
+// with 500 particles alive (250 in the 3D picture, 250 on the level screen),
+// whose difference is what particles add to a frame (goal: 0.5 ms or less).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,16 +10,31 @@
 
 #include "engine/gfx/renderer.h"
 #include "engine/log/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/canvas_draw_source.h"
 #include "engine/window/window.h"
 #include "game/data/level_data_manager.h"
+#include "game/scene/effect_parts.h"
 #include "game/scene/game_scene.h"
 
 namespace {
 
-void BM_LargestLevelFrame(benchmark::State& state) {
+constexpr int kParticlesEach = 250;
+
+// Emits until it holds its cap, and holds it: each particle outlives the
+// time it takes to fill the cap.
+void KeepFull(engine::ParticleSystem& system) {
+    system.maxParticles = kParticlesEach;
+    system.looping = true;
+    system.bursts.clear();
+    system.rateOverTime = 500;
+    system.startLifetime = {3, 3};
+    system.colorOverLifetime.keys.clear();
+}
+
+void LargestLevelFrame(benchmark::State& state, bool withParticles) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     engine::WindowOptions options;
@@ -47,8 +64,21 @@ void BM_LargestLevelFrame(benchmark::State& state) {
                                         [](const auto& a, const auto& b) { return a.amount < b.amount; });
         game.manager->maxLevelID = static_cast<int>(largest - rows.begin()) + 1;
         game.manager->GameStart();
+        if (withParticles) {
+            engine::ParticleSystem& world = game::scene_parts::BuildFreezeSnow(eng.GetScene(), {0, 0, 0});
+            KeepFull(world);
+            world.Play();
+            engine::ParticleSystem& screen =
+                game::scene_parts::MakeScreenEffect(eng.GetScene(), "Confetti", game.play->gamePlayUI->GetTransform());
+            screen.sprite = world.sprite;
+            screen.startSize = {30, 50};
+            screen.startSpeed = {20, 60};
+            screen.radius = 400;
+            KeepFull(screen);
+            screen.Play();
+        }
         const double frame = 1.0 / 60.0;
-        for (int i = 0; i < 12 * 60; ++i) {  // the pile settles
+        for (int i = 0; i < 12 * 60; ++i) {  // the pile settles, the particles fill up
             clock.Advance(frame);
             eng.RunFrame(frame);
         }
@@ -59,11 +89,21 @@ void BM_LargestLevelFrame(benchmark::State& state) {
         }
         state.counters["items"] = static_cast<double>(game.play->boardBuilder->allChess.size());
         state.counters["draws"] = made.renderer->Stats().drawCalls;
+        state.counters["particles"] = engine::ParticleSystem::LiveParticles();
         eng.ResetScene();
         eng.RemoveSystem(*made.renderer);
     }
     engine::SettingsStore::SetCurrent(nullptr);
 }
+
+void BM_LargestLevelFrame(benchmark::State& state) { LargestLevelFrame(state, false); }
+void BM_LargestLevelFrameWith500Particles(benchmark::State& state) { LargestLevelFrame(state, true); }
+
 BENCHMARK(BM_LargestLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LargestLevelFrameWith500Particles)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

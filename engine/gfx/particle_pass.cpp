@@ -5,6 +5,7 @@
 #include "engine/gfx/gl_api.h"
 #include "engine/gfx/gpu_texture_cache.h"
 #include "engine/gfx/render_stats.h"
+#include "engine/gfx/shader_sources.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -27,31 +28,20 @@ uniform vec3 uRight;
 uniform vec3 uUp;
 uniform vec4 uUvRect;
 
+// The UI's fragment shader draws them: texture times colour.
 out vec2 vUv;
-out vec4 vTint;
+out vec4 vColor;
 
 void main() {
     float c = cos(aRotation), s = sin(aRotation);
     vec2 p = vec2(aCorner.x * c - aCorner.y * s, aCorner.x * s + aCorner.y * c) * aCenterSize.w;
     vec3 world = aCenterSize.xyz + uRight * p.x + uUp * p.y;
     vUv = uUvRect.xy + (aCorner + 0.5) * uUvRect.zw;
-    vTint = aTint;
+    vColor = aTint;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
-const char* const kParticleFragment = R"(
-in vec2 vUv;
-in vec4 vTint;
-
-uniform sampler2D uTexture;
-
-layout(location = 0) out vec4 fragColor;
-
-void main() {
-    fragColor = vTint * texture(uTexture, vUv);
-}
-)";
 
 
 bool SameLook(const ParticleSystem& a, const ParticleSystem& b) { return a.sprite == b.sprite && a.additive == b.additive; }
@@ -83,7 +73,7 @@ ParticlePass::~ParticlePass() {
 }
 
 bool ParticlePass::Build(bool gles, std::string& error) {
-    if (!program_.Build(gles, kParticleVertex, kParticleFragment, error)) return false;
+    if (!program_.Build(gles, kParticleVertex, shaders::kUiFragment, error)) return false;
     viewProjection_ = program_.Uniform("uViewProjection");
     right_ = program_.Uniform("uRight");
     up_ = program_.Uniform("uUp");

@@ -6,29 +6,23 @@ namespace engine {
 
 namespace {
 
-// Between the keys around t, by the given mix of two values.
-template <class Key, class Value, class Get, class Mix>
-Value Sample(const std::vector<Key>& keys, float t, Value none, Get get, Mix mix) {
-    if (keys.empty()) return none;
-    if (t <= keys.front().at) return get(keys.front());
-    for (std::size_t i = 1; i < keys.size(); ++i)
-        if (t <= keys[i].at) {
-            const Key& a = keys[i - 1];
-            const Key& b = keys[i];
-            return mix(get(a), get(b), InverseLerp(a.at, b.at, t));
-        }
-    return get(keys.back());
-}
+float Mix(float a, float b, float f) { return Lerp(a, b, f); }
+Color Mix(Color a, Color b, float f) { return Color::Lerp(a, b, f); }
+float None(float) { return 1; }
+Color None(Color) { return Color::White(); }
 
 }  // namespace
 
-float ParticleCurve::Evaluate(float t) const {
-    return Sample(keys, t, 1.0f, [](const Key& k) { return k.value; }, [](float a, float b, float f) { return Lerp(a, b, f); });
+template <class T>
+T ParticleKeys<T>::Evaluate(float t) const {
+    if (keys.empty()) return None(T{});
+    if (t <= keys.front().at) return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (t <= keys[i].at) return Mix(keys[i - 1].value, keys[i].value, InverseLerp(keys[i - 1].at, keys[i].at, t));
+    return keys.back().value;
 }
 
-Color ParticleGradient::Evaluate(float t) const {
-    return Sample(keys, t, Color::White(), [](const Key& k) { return k.color; },
-                  [](Color a, Color b, float f) { return Color::Lerp(a, b, f); });
-}
+template struct ParticleKeys<float>;
+template struct ParticleKeys<Color>;
 
 }  // namespace engine
