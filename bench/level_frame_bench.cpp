@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include "engine/gfx/renderer.h"
 #include "engine/log/log.h"
@@ -22,6 +23,14 @@
 namespace {
 
 constexpr int kParticlesEach = 250;
+
+// CPU seconds of every thread of the process: on software GL the drawing's
+// own threads too, and not the time other programs take the cores away.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Emits until it holds its cap, and holds it: each particle outlives the
 // time it takes to fill the cap.
@@ -65,28 +74,32 @@ void LargestLevelFrame(benchmark::State& state, bool withParticles) {
         game.manager->maxLevelID = static_cast<int>(largest - rows.begin()) + 1;
         game.manager->GameStart();
         if (withParticles) {
+            // The game's own looks: the freeze's snow over the board, the win's confetti on the screen.
             engine::ParticleSystem& world = game::scene_parts::BuildFreezeSnow(eng.GetScene(), {0, 0, 0});
             KeepFull(world);
             world.Play();
-            engine::ParticleSystem& screen =
-                game::scene_parts::MakeScreenEffect(eng.GetScene(), "Confetti", game.play->gamePlayUI->GetTransform());
-            screen.sprite = world.sprite;
-            screen.startSize = {30, 50};
-            screen.startSpeed = {20, 60};
-            screen.radius = 400;
-            KeepFull(screen);
-            screen.Play();
+            engine::Transform& hud = game.play->gamePlayUI->GetTransform();
+            game::scene_parts::BuildWinBurst(eng.GetScene(), hud);
+            auto* confetti = hud.Find("ConfettiWarm")->GetObject().GetComponent<engine::ParticleSystem>();
+            KeepFull(*confetti);
+            confetti->gravity = {0, 0, 0};
+            confetti->startSpeed = {20, 60};
+            confetti->radius = 400;
+            confetti->Play();
         }
         const double frame = 1.0 / 60.0;
         for (int i = 0; i < 12 * 60; ++i) {  // the pile settles, the particles fill up
             clock.Advance(frame);
             eng.RunFrame(frame);
         }
+        const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state) {
             clock.Advance(frame);
             eng.RunFrame(frame);
             made.renderer->Finish();
         }
+        state.counters["all_threads_cpu_ms"] =
+            (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
         state.counters["items"] = static_cast<double>(game.play->boardBuilder->allChess.size());
         state.counters["draws"] = made.renderer->Stats().drawCalls;
         state.counters["particles"] = engine::ParticleSystem::LiveParticles();
