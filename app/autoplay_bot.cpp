@@ -108,7 +108,8 @@ void AutoplayBot::AnswerTimeOut(BotLevelResult& result) {
 
 void AutoplayBot::ClaimAndGoOn(BotLevelResult& result) {
     BotScreens screens(finger_, result.events);
-    for (double waited = 0; waited < kBetweenLevelsSeconds && !world_.game.play->isPlaying; waited += kPopupSeconds) {
+    for (double waited = 0; waited < kBetweenLevelsSeconds && !world_.game.play->isPlaying && !finger_.Stopped();
+         waited += kPopupSeconds) {
         if (screens.AnswerPopup(result.starsEarned)) continue;
         if (screens.AtHome()) {
             screens.StartFromHome();
@@ -141,7 +142,7 @@ BotLevelResult AutoplayBot::PlayLevel() {
     // Far beyond any level's clock with its continues: a board that cannot
     // be finished (something fell out of reach) ends the run instead.
     double giveUp = start + 10.0 * (result.time + 60) + 600;
-    while (!passed_ && world_.engine.Time().Time() < giveUp) {
+    while (!passed_ && world_.engine.Time().Time() < giveUp && !finger_.Stopped()) {
         if (!play.isPlaying) AnswerTimeOut(result);
         if (game::ChessItem* target = ChooseTarget()) finger_.Press(ScreenPointOf(*target));
         finger_.Wait(pace_);

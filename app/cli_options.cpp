@@ -32,10 +32,13 @@ std::string CliUsage() {
            "  --verbose         show information lines in the log\n"
            "  --screenshot FILE write a PNG of frame N (see --frames, default 60) and stop\n"
            "  --fps N           frame-rate cap of the window: 60 (default) or 30\n"
-           "  --list-models     print the item model table and stop\n"
+           "  --list-models     print the item model table, with look-alikes, and stop\n"
            "  --autoplay        a bot plays levels headless and reports each one\n"
            "  --levels N        levels the bot plays (default 10)\n"
            "  --pace SECONDS    seconds between the bot's taps (default 1.0)\n"
+           "  --api-url URL     the game's server (default: the deployment settings, PM_API_URL)\n"
+           "  --referrer TEXT   how this install came, as \"af_status=Non-organic&media_source=...\";\n"
+           "                    none: the attribution never answers\n"
            "  --size WxH        window (or screen) size in pixels, e.g. 1080x2400 (default 540x960)\n"
            "  --notch PX        simulate a notch taking PX pixels off the top of the screen\n"
            "  --help            show this text\n";
@@ -96,6 +99,13 @@ CliParse ParseCli(const std::vector<std::string>& args) {
             const std::string* v = value("a seed");
             if (!v) break;
             if (!ParseNumber(*v, o.seed)) result.error = "--seed takes a whole number >= 0, not '" + *v + "'";
+        } else if (arg == "--api-url" || arg == "--referrer") {
+            const std::string* v = value(arg == "--api-url" ? "an address" : "a referrer text");
+            if (!v) break;
+            if (arg == "--api-url")
+                o.apiUrl = *v;
+            else
+                o.referrer = *v;
         } else if (arg == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) break;

@@ -12,8 +12,9 @@ namespace game {
 
 // The saved unfinished level: at most one, in
 // "/data/GamePreviousSessionData.dat", written when the player leaves a level
-// still being played and when the app is paused, and given back when the
-// same level number starts again.
+// still being played and at every pause of the app during play (also the
+// first one after a restart or a next level: the OS may kill a paused app),
+// and given back when the same level number starts again.
 class GameProgressManager : public Singleton<GameProgressManager> {
 public:
     using V3 = game::V3;
@@ -35,19 +36,23 @@ public:
         }
     };
 
-    std::string path;      // the file, set at creation
-    bool isClear = false;  // just deleted: the next app pause does not save
+    std::string path;  // the file, set at creation
 
     void OnCreate() override;
     void OnAppPause(bool paused) override;
 
     void SaveGame();
     // The saved level when it belongs to the current level number. A file
-    // that cannot be read back, or holds what no level could have left, is
+    // that cannot be read back (not a regular file, beyond a sane size, not
+    // a record), or holds what no play of the level could have left (more
+    // items in the tray than it holds, more items than the level has), is
     // moved aside (with an error line) and gives nothing; items at
     // impossible places go back to their spawn point or are left out.
     std::optional<PreviousSessionData> GetCache();
     void ClearProgress();
+
+private:
+    bool folderReady_ = true;  // the "data" folder exists, or could be made
 };
 
 }  // namespace game

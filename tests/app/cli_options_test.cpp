@@ -23,6 +23,11 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(window.options.screenshot, "/tmp/a.png");
     EXPECT_EQ(window.options.fps, 30);
     EXPECT_TRUE(window.options.listModels);
+    auto online = ParseCli({"--api-url", "https://game.example", "--referrer", "af_status=Non-organic&media_source=x"});
+    ASSERT_FALSE(online.error);
+    EXPECT_EQ(online.options.apiUrl, "https://game.example");
+    EXPECT_EQ(online.options.referrer, "af_status=Non-organic&media_source=x");
+    EXPECT_FALSE(ParseCli({}).options.referrer);
 }
 
 TEST(CliOptions, RejectsBadInputWithAReason) {
@@ -33,7 +38,8 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
     for (const Case& c : {Case{{"--frames"}, "--frames"}, Case{{"--frames", "-3"}, "-3"},
                           Case{{"--frames", "12x"}, "12x"}, Case{{"--seed", "abc"}, "abc"},
                           Case{{"--bogus"}, "--bogus"}, Case{{"--data-dir"}, "folder"}, Case{{"--fps", "45"}, "45"},
-                          Case{{"--screenshot"}, "file"}, Case{{"--size", "1080"}, "1080"},
+                          Case{{"--screenshot"}, "file"}, Case{{"--api-url"}, "address"},
+                          Case{{"--referrer"}, "referrer"}, Case{{"--size", "1080"}, "1080"},
                           Case{{"--size", "10x10"}, "10x10"}, Case{{"--size", "1080x-5"}, "1080x-5"},
                           Case{{"--notch", "-1"}, "-1"}, Case{{"--notch", "500"}, "500"},
                           Case{{"--size", "1080x2400", "--notch", "1300"}, "1300"}}) {

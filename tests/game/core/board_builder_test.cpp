@@ -196,6 +196,7 @@ TEST_F(BoardBuilderTest, AnItemBelowTheFloorIsPutBackAtTheNextWinCheck) {
 
 TEST_F(BoardBuilderTest, AFloorTapBesideALoneItemPicksIt) {
     Launch(1);
+    LevelDataManager::Instance().models[0].amount = 18;  // the guided board's items at their own size
     StartLevel();
     Settle();
     ChessItem& item = *Board().allChess.back();

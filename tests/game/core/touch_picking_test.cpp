@@ -95,7 +95,10 @@ TEST_F(TouchPickingTest, DraggingWhereTheRayMeetsNothingKeepsTheHighlightAndLift
 }
 
 TEST_F(TouchPickingTest, AFloorTapBesideALoneItemPicksIt) {
-    Begin(1);
+    Launch(1);
+    LevelDataManager::Instance().models[0].amount = 18;  // the guided board's items at their own size
+    StartLevel();
+    Settle();
     ChessItem& item = *Board().allChess.back();
     auto bounds = item.GetComponent<engine::Collider>()->GetBounds();
     engine::Vec3 beside = item.GetTransform().Position();

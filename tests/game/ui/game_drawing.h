@@ -77,14 +77,20 @@ protected:
         engine::SafeArea::SimulateNotch(0);
         engine::Screen::SetSize(kSmallPhone.width, kSmallPhone.height);
     }
-    // The screen's shape comes first: the canvases lay out for it when built.
     ::testing::AssertionResult LaunchDrawn(int level, const ScreenShape& shape = kSmallPhone) {
+        return DrawnFrom([this, level] { this->Launch(level); }, shape);
+    }
+    // Drawn from whatever `launch` leaves (BuildWorld: the first frame, with
+    // the loading screen up). The screen's shape comes first: the canvases
+    // lay out for it when built.
+    template <class Launcher>
+    ::testing::AssertionResult DrawnFrom(Launcher launch, const ScreenShape& shape = kSmallPhone) {
         shape_ = shape;
         engine::render_test::GlContext& context = engine::render_test::GlContext::Sized(shape.width, shape.height);
         if (!context.renderer) return ::testing::AssertionFailure() << "no GL renderer: " << context.error;
         engine::Screen::SetSize(shape.width, shape.height);
         engine::SafeArea::SimulateNotch(shape.notch);
-        this->Launch(level);
+        launch();
         return ::testing::AssertionSuccess();
     }
     // The next frame against the golden of that name (and the shape's suffix).

@@ -29,7 +29,6 @@ protected:
     }
     void TearDown() override {
         HomeFixture::TearDown();
-        GlobalConfig::GetGameConfig().show_new_next_level = true;
         engine::SafeArea::SimulateNotch(0);
         engine::Screen::SetSize(kSmallPhone.width, kSmallPhone.height);
     }
