@@ -255,4 +255,32 @@ TEST(TextAtlas, GrowsDownwardsKeepingEarlierGlyphs) {
     EXPECT_EQ(copyGlyph(first), firstPixels);
 }
 
+// Filtering reads a texel past each edge of a glyph: that texel is clear on
+// every side, for the first glyph of the atlas (at its corner, where the
+// texture would clamp) as for any other, so a glyph draws alike wherever it
+// was packed.
+TEST(TextAtlas, EveryGlyphHasAClearTexelOnEachSide) {
+    GlyphAtlas atlas(64);
+    const FontFace* face = Fonts::Get("").Regular();
+    ASSERT_NE(face, nullptr);
+    const auto& px = atlas.GetTexture()->Pixels();
+    auto alpha = [&](int x, int y) {
+        return px[(static_cast<std::size_t>(y) * GlyphAtlas::kWidth + static_cast<std::size_t>(x)) * 4 + 3];
+    };
+    for (char32_t c : std::u32string(U"MWgjQ|")) {
+        const AtlasGlyph g = atlas.Get(*face, face->GlyphIndex(c), 40, false);
+        ASSERT_GT(g.width, 0);
+        ASSERT_GE(g.x, 1) << "nothing to the left";
+        ASSERT_GE(g.y, 1) << "nothing above";
+        for (int row = g.y - 1; row <= g.y + g.height; ++row) {
+            EXPECT_EQ(alpha(g.x - 1, row), 0);
+            EXPECT_EQ(alpha(g.x + g.width, row), 0);
+        }
+        for (int col = g.x - 1; col <= g.x + g.width; ++col) {
+            EXPECT_EQ(alpha(col, g.y - 1), 0);
+            EXPECT_EQ(alpha(col, g.y + g.height), 0);
+        }
+    }
+}
+
 }  // namespace
