@@ -176,13 +176,22 @@ SynthesisedSound GetProps() {
     return Finish("getProps", mix, 0.7f);
 }
 
-// A button press: a very short, dry tick.
-SynthesisedSound ClickSound() {
+// A dry tick: a falling blip over a burst of filtered noise.
+struct DryTick {
+    double hz, glideTo, decay;
+    double noiseLength, lowpass, highpass;
+    float noiseGain;
+    std::uint64_t seed;
+};
+SynthesisedSound MakeDryTick(std::string name, const DryTick& t, float peak) {
     Mixdown mix(kRate, 1);
-    mix.Add(Blip(0, 1800, 1400, 0.009, 1.0f));
-    mix.Add(Tick(0, 0.004, 9000, 2000, 0.4f, 61));
-    return Finish("clickSound", mix, 0.5f);
+    mix.Add(Blip(0, t.hz, t.glideTo, t.decay, 1.0f));
+    mix.Add(Tick(0, t.noiseLength, t.lowpass, t.highpass, t.noiseGain, t.seed));
+    return Finish(std::move(name), mix, peak);
 }
+
+// A button press: a very short, dry tick.
+SynthesisedSound ClickSound() { return MakeDryTick("clickSound", {1800, 1400, 0.009, 0.004, 9000, 2000, 0.4f, 61}, 0.5f); }
 
 // A combo step: a bright two-note chime; the game raises its pitch step by step.
 SynthesisedSound ComboStep() {
@@ -192,13 +201,8 @@ SynthesisedSound ComboStep() {
     return Finish("comboStep", mix, 0.7f);
 }
 
-// A second of the last ten: a hard wooden tick.
-SynthesisedSound ClockTick() {
-    Mixdown mix(kRate, 1);
-    mix.Add(Blip(0, 1500, 1100, 0.012, 1.0f));
-    mix.Add(Tick(0, 0.01, 7000, 2500, 0.5f, 71));
-    return Finish("clockTick", mix, 0.6f);
-}
+// A second of the last ten: a harder, wooden tick.
+SynthesisedSound ClockTick() { return MakeDryTick("clockTick", {1500, 1100, 0.012, 0.01, 7000, 2500, 0.5f, 71}, 0.6f); }
 
 // A second item of another kind: two low falling boops, "no".
 SynthesisedSound WrongPair() {
