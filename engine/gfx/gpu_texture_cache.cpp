@@ -52,6 +52,7 @@ GpuTextureCache::~GpuTextureCache() {
 void GpuTextureCache::Release(Entry& entry) {
     if (entry.framebuffer) gl.DeleteFramebuffers(1, &entry.framebuffer);
     if (entry.resolved) gl.DeleteFramebuffers(1, &entry.resolved);
+    if (entry.resolvedDepth) gl.DeleteRenderbuffers(1, &entry.resolvedDepth);
     if (entry.depth) gl.DeleteRenderbuffers(1, &entry.depth);
     if (entry.samples) gl.DeleteRenderbuffers(1, &entry.samples);
     if (entry.texture) gl.DeleteTextures(1, &entry.texture);
@@ -97,10 +98,15 @@ void GpuTextureCache::BuildTarget(Entry& entry, const Texture& texture) {
         gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
         gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, entry.samples);
         ClearBound();
+        gl.GenRenderbuffers(1, &entry.resolvedDepth);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, entry.resolvedDepth);
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
         gl.GenFramebuffers(1, &entry.resolved);
         gl.BindFramebuffer(GL_FRAMEBUFFER, entry.resolved);
         gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, entry.resolvedDepth);
         ClearBound();
+        gl.BindRenderbuffer(GL_RENDERBUFFER, entry.depth);
         gl.BindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
     } else {
         gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
@@ -115,14 +121,14 @@ void GpuTextureCache::BuildTarget(Entry& entry, const Texture& texture) {
     entry.version = texture.Version();
 }
 
-void GpuTextureCache::Resolve(const std::shared_ptr<Texture>& target) {
+unsigned GpuTextureCache::Resolve(const std::shared_ptr<Texture>& target) {
     Entry& entry = Target(target);
-    if (!entry.resolved) return;
+    if (!entry.resolved) return entry.framebuffer;
     const int w = target->Width(), h = target->Height();
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, entry.framebuffer);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, entry.resolved);
-    gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    return entry.resolved;
 }
 
 unsigned GpuTextureCache::Sampled(const std::shared_ptr<Texture>& texture) {

@@ -156,8 +156,10 @@ void Renderer::RenderScene(const Scene& scene) {
                     toTexture ? camera->targetTexture->Height() : screenHeight);
         ClearTarget(*camera);
         meshPass_->Draw(*camera, instances, lighting, *meshes_, *textures_, stats_);
+        // The samples go into the texture now; soft-edged particles draw on it
+        // at one sample a pixel, which costs a quarter of drawing them on the samples.
+        if (toTexture) gl.BindFramebuffer(GL_FRAMEBUFFER, textures_->Resolve(camera->targetTexture));
         particlePass_->Draw(scene, *camera, *textures_, stats_);
-        if (toTexture) textures_->Resolve(camera->targetTexture);
         ++stats_.cameras;
     }
 

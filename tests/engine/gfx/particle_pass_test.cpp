@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/primitive_meshes.h"
 #include "engine/particles/particle_system.h"
 #include "tests/engine/gfx/renderer_fixture.h"
 
@@ -51,6 +52,25 @@ TEST_F(ParticlePassTest, ParticlesShowOverTheSceneOneDrawPerLook) {
     frame = RenderFrame();
     EXPECT_EQ(Stats().particleDrawCalls, 0);
     EXPECT_EQ(PixelAt(frame, static_cast<int>(red.x), static_cast<int>(red.y)), Color32(0, 0, 0, 255));
+}
+
+// In a multisampled target the particles go on after the samples are
+// resolved, still behind the meshes that stand in front of them.
+TEST_F(ParticlePassTest, InAMultisampledTargetParticlesKeepTheMeshesDepth) {
+    auto target = std::make_shared<Texture>(540, 960, true);
+    target->antiAliasing = 4;
+    Camera& camera = AddCamera(GetScene(), {0, 10, 0}, {90, 0, 0}, target);
+    camera.backgroundColor = {0, 0, 0, 1};
+    AddMeshObject(GetScene(), primitives::Plane(2), MakeMaterial("Lid", {0, 0, 1}), {-1.5f, 2, 0});
+    Burst({-1.5f, 0, 0}, {1, 0, 0, 1}, 1);  // under the lid
+    Burst({1.5f, 0, 0}, {0, 1, 0, 1}, 1);   // in the open
+    AddQuad(ui_.list, {0, 0, 540, 960}, {255, 255, 255, 255}, target);
+    PixelImage frame = RenderFrame();
+    const Vec3 hidden = camera.WorldToScreenPoint({-1.5f, 0, 0}), shown = camera.WorldToScreenPoint({1.5f, 0, 0});
+    const Color32 lid = PixelAt(frame, static_cast<int>(hidden.x), static_cast<int>(hidden.y));
+    EXPECT_EQ(lid.r, 0);
+    EXPECT_GT(lid.b, 100);
+    EXPECT_EQ(PixelAt(frame, static_cast<int>(shown.x), static_cast<int>(shown.y)), Color32(0, 255, 0, 255));
 }
 
 }  // namespace
