@@ -1,36 +1,111 @@
-// A frame of the largest level of the built-in table, settled, in an
-// offscreen window at 540 x 960 on the machine's GL: game logic, physics,
-// the 3D pass into the play picture and the level screen's UI; and the same
-// with 500 particles alive (250 in the 3D picture, 250 on the level screen),
-// whose difference is what particles add to a frame (goal: 0.5 ms or less).
+// Frames of the real game in an offscreen window on the machine's GL
+// (software llvmpipe on the build machines): game logic, physics, the 3D pass
+// into the play picture and the HUD. Each figure that is a ratio is measured
+// side by side in one run, so that a busy machine slows both sides alike.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <ctime>
-
-#include "engine/gfx/renderer.h"
-#include "engine/log/log.h"
+#include "app/autoplay_bot.h"
+#include "bench/drawn_game.h"
 #include "engine/particles/particle_system.h"
-#include "engine/runtime/runtime.h"
-#include "engine/store/settings_store.h"
-#include "engine/ui/canvas_draw_source.h"
-#include "engine/window/window.h"
-#include "game/data/level_data_manager.h"
 #include "game/scene/effect_parts.h"
-#include "game/scene/game_scene.h"
 
+namespace bench {
 namespace {
 
-constexpr int kParticlesEach = 250;
+constexpr int kSettleFrames = 12 * 60;  // the largest pile comes to rest
+constexpr int kWarmFrames = 5;          // shaders compile, meshes upload
+constexpr int kFormingFrames = 180;     // the first 3 s of the board
 
-// CPU seconds of every thread of the process: on software GL the drawing's
-// own threads too, and not the time other programs take the cores away.
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+void Report(benchmark::State& state, const char* name, const std::vector<double>& seconds) {
+    state.counters[std::string(name) + "_ms"] = Mean(seconds) * 1e3;
+    state.counters[std::string(name) + "_p95_ms"] = Percentile(seconds, 0.95) * 1e3;
 }
+
+// The largest level at rest at 540 x 960, frame by frame against the same
+// screen with the play camera off (the HUD alone): the 3D pass's share.
+void BM_SettledFrameVsUiOnly(benchmark::State& state) {
+    DrawnGame game(540, 960);
+    if (!game.Ok()) return state.SkipWithError(game.error.c_str());
+    game.StartLevel(LargestLevel());
+    game.Draw(false);
+    game.world->driver.RunFrames(kSettleFrames);
+    game.Draw(true);
+    for (int i = 0; i < kWarmFrames; ++i) game.Frame();
+    engine::Camera& camera = *game.world->game.playCamera;
+    std::vector<double> settled, uiOnly, settledCpu, uiOnlyCpu;
+    game.cpuSeconds.clear();
+    for (auto _ : state) {
+        settled.push_back(game.Frame());
+        settledCpu.push_back(game.cpuSeconds.back());
+        camera.SetEnabled(false);
+        uiOnly.push_back(game.Frame());
+        uiOnlyCpu.push_back(game.cpuSeconds.back());
+        camera.SetEnabled(true);
+    }
+    Report(state, "settled", settled);
+    Report(state, "ui_only", uiOnly);
+    state.counters["x_ui_only"] = Mean(settled) / Mean(uiOnly);
+    state.counters["settled_cpu_ms"] = Mean(settledCpu) * 1e3;
+    state.counters["ui_only_cpu_ms"] = Mean(uiOnlyCpu) * 1e3;
+    state.counters["items"] = static_cast<double>(game.world->game.play->boardBuilder->allChess.size());
+}
+BENCHMARK(BM_SettledFrameVsUiOnly)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The first 3 s of the largest board, dropping and settling, at 540 x 960
+// and at 1080 x 1920 by turns, a fresh game each time.
+void BM_FormingFrame540VsLarge(benchmark::State& state) {
+    std::vector<double> small, large, smallCpu, largeCpu;
+    for (auto _ : state) {
+        for (int size : {1, 2}) {
+            DrawnGame game(540 * size, 960 * size);
+            if (!game.Ok()) return state.SkipWithError(game.error.c_str());
+            game.StartLevel(LargestLevel());
+            for (int i = 0; i < kWarmFrames; ++i) game.Frame();
+            game.cpuSeconds.clear();
+            for (int i = kWarmFrames; i < kFormingFrames; ++i) (size == 1 ? small : large).push_back(game.Frame());
+            auto& cpu = size == 1 ? smallCpu : largeCpu;
+            cpu.insert(cpu.end(), game.cpuSeconds.begin(), game.cpuSeconds.end());
+            const engine::RenderStats& stats = game.renderer->Stats();
+            const std::string at = size == 1 ? "_540x960" : "_1080x1920";
+            state.counters["triangles" + at] = stats.triangles;
+            state.counters["lighter" + at] = stats.lighterMeshes;
+            state.counters["shadow_triangles" + at] = stats.shadowTriangles;
+        }
+    }
+    Report(state, "forming_540x960", small);
+    Report(state, "forming_1080x1920", large);
+    state.counters["x_540x960"] = Mean(large) / Mean(small);
+    state.counters["forming_540x960_cpu_ms"] = Mean(smallCpu) * 1e3;
+    state.counters["forming_1080x1920_cpu_ms"] = Mean(largeCpu) * 1e3;
+}
+BENCHMARK(BM_FormingFrame540VsLarge)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The bot playing about a minute of a level (the first with 19 pairs or
+// more) in the window at 540 x 960: the spread of frame times, so a hitch shows.
+void BM_BotLevelFrameTimes(benchmark::State& state) {
+    std::vector<double> frames;
+    double played = 0;
+    int level = 1;
+    for (auto _ : state) {
+        DrawnGame game(540, 960);
+        if (!game.Ok()) return state.SkipWithError(game.error.c_str());
+        const auto& rows = game::LevelDataManager::Instance().models;
+        while (level < static_cast<int>(rows.size()) && rows[level - 1].amount < 19) ++level;
+        game.world->game.manager->maxLevelID = level;
+        app::AutoplayBot bot(*game.world, 1.0);
+        game.times->Record(true);
+        played += bot.PlayLevel().secondsUsed;
+        frames.insert(frames.end(), game.times->seconds.begin(), game.times->seconds.end());
+    }
+    for (const auto& [name, p] : {std::pair{"p50", 0.5}, {"p95", 0.95}, {"p99", 0.99}, {"worst", 1.0}})
+        state.counters[std::string(name) + "_ms"] = Percentile(frames, p) * 1e3;
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["level"] = level;
+    state.counters["played_s"] = played / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BotLevelFrameTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr int kParticlesEach = 250;
 
 // Emits until it holds its cap, and holds it: each particle outlives the
 // time it takes to fill the cap.
@@ -43,80 +118,42 @@ void KeepFull(engine::ParticleSystem& system) {
     system.colorOverLifetime.keys.clear();
 }
 
-void LargestLevelFrame(benchmark::State& state, bool withParticles) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::Log::SetMinLevel(engine::LogLevel::Error);
-    engine::WindowOptions options;
-    options.frameCap = 0;
-    engine::WindowOpenResult opened = engine::WindowSystem::Open(options);
-    if (!opened.window) {
-        state.SkipWithError(opened.error.c_str());
-        return;
-    }
-    engine::RendererCreateResult made = engine::Renderer::Create(*opened.window);
-    if (!made.renderer) {
-        state.SkipWithError(made.error.c_str());
-        return;
-    }
-    engine::SettingsStore settings;
-    engine::SettingsStore::SetCurrent(&settings);
-    engine::ManualClock clock;
-    {
-        engine::Runtime runtime(&clock);
-        engine::Engine& eng = runtime.GetEngine();
-        engine::CanvasDrawSource ui(eng.GetScene());
-        made.renderer->SetUiSource(&ui);
-        eng.AddSystem(*made.renderer);
-        game::GameScene game = game::BuildGameScene(eng.GetScene());
-        const auto& rows = game::LevelDataManager::Instance().models;
-        auto largest = std::max_element(rows.begin(), rows.end(),
-                                        [](const auto& a, const auto& b) { return a.amount < b.amount; });
-        game.manager->maxLevelID = static_cast<int>(largest - rows.begin()) + 1;
-        game.manager->GameStart();
-        if (withParticles) {
-            // The game's own looks: the freeze's snow over the board, the win's confetti on the screen.
-            engine::ParticleSystem& world = game::scene_parts::BuildFreezeSnow(eng.GetScene(), {0, 0, 0});
-            KeepFull(world);
-            world.Play();
-            engine::Transform& hud = game.play->gamePlayUI->GetTransform();
-            game::scene_parts::BuildWinBurst(eng.GetScene(), hud);
-            auto* confetti = hud.Find("ConfettiWarm")->GetObject().GetComponent<engine::ParticleSystem>();
-            KeepFull(*confetti);
-            confetti->gravity = {0, 0, 0};
-            confetti->startSpeed = {20, 60};
-            confetti->radius = 400;
-            confetti->Play();
-        }
-        const double frame = 1.0 / 60.0;
-        for (int i = 0; i < 12 * 60; ++i) {  // the pile settles, the particles fill up
-            clock.Advance(frame);
-            eng.RunFrame(frame);
-        }
-        const double cpuBefore = ProcessCpuSeconds();
-        for (auto _ : state) {
-            clock.Advance(frame);
-            eng.RunFrame(frame);
-            made.renderer->Finish();
-        }
-        state.counters["all_threads_cpu_ms"] =
-            (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
-        state.counters["items"] = static_cast<double>(game.play->boardBuilder->allChess.size());
-        state.counters["draws"] = made.renderer->Stats().drawCalls;
-        state.counters["particles"] = engine::ParticleSystem::LiveParticles();
-        eng.ResetScene();
-        eng.RemoveSystem(*made.renderer);
-    }
-    engine::SettingsStore::SetCurrent(nullptr);
+// The largest level at rest at 540 x 960 with 500 particles alive (the
+// freeze's snow over the board, the win's confetti on the level screen),
+// against as many frames of the same screen with them cleared after: what
+// particles add to a frame (goal: 0.5 ms or less). Alive, the world-space
+// ones make the play picture redraw every frame.
+void BM_SettledFrameWith500Particles(benchmark::State& state) {
+    DrawnGame game(540, 960);
+    if (!game.Ok()) return state.SkipWithError(game.error.c_str());
+    game.StartLevel(LargestLevel());
+    engine::Scene& scene = game.world->engine.GetScene();
+    engine::ParticleSystem& snow = game::scene_parts::BuildFreezeSnow(scene, {0, 0, 0});
+    KeepFull(snow);
+    engine::Transform& hud = game.world->game.play->gamePlayUI->GetTransform();
+    game::scene_parts::BuildWinBurst(scene, hud);
+    auto* confetti = hud.Find("ConfettiWarm")->GetObject().GetComponent<engine::ParticleSystem>();
+    KeepFull(*confetti);
+    confetti->gravity = {0, 0, 0};
+    confetti->startSpeed = {20, 60};
+    confetti->radius = 400;
+    snow.Play();
+    confetti->Play();
+    game.Draw(false);
+    game.world->driver.RunFrames(kSettleFrames);
+    game.Draw(true);
+    for (int i = 0; i < kWarmFrames; ++i) game.Frame();
+    state.counters["particles"] = engine::ParticleSystem::LiveParticles();
+    std::vector<double> with, without;
+    for (auto _ : state) with.push_back(game.Frame());
+    snow.Stop(true);
+    confetti->Stop(true);
+    for (std::size_t i = 0; i < with.size(); ++i) without.push_back(game.Frame());
+    Report(state, "with_particles", with);
+    Report(state, "without", without);
+    state.counters["particles_add_ms"] = (Mean(with) - Mean(without)) * 1e3;
 }
-
-void BM_LargestLevelFrame(benchmark::State& state) { LargestLevelFrame(state, false); }
-void BM_LargestLevelFrameWith500Particles(benchmark::State& state) { LargestLevelFrame(state, true); }
-
-BENCHMARK(BM_LargestLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LargestLevelFrameWith500Particles)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SettledFrameWith500Particles)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
+}  // namespace bench

@@ -81,7 +81,7 @@ void GpuTextureCache::Upload(Entry& entry, const Texture& texture) {
 }
 
 void GpuTextureCache::BuildTarget(Entry& entry, const Texture& texture) {
-    const int w = texture.Width() > 0 ? texture.Width() : 1, h = texture.Height() > 0 ? texture.Height() : 1;
+    const int w = texture.RenderWidth(), h = texture.RenderHeight();
     const int samples = std::clamp(texture.antiAliasing, 1, maxSamples_);
     GLint previous = 0;
     gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -116,15 +116,15 @@ void GpuTextureCache::BuildTarget(Entry& entry, const Texture& texture) {
     ClearBound();
     gl.BindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
     entry.sampleCount = texture.antiAliasing;
-    entry.width = texture.Width();
-    entry.height = texture.Height();
+    entry.width = w;
+    entry.height = h;
     entry.version = texture.Version();
 }
 
 unsigned GpuTextureCache::Resolve(const std::shared_ptr<Texture>& target) {
     Entry& entry = Target(target);
     if (!entry.resolved) return entry.framebuffer;
-    const int w = target->Width(), h = target->Height();
+    const int w = target->RenderWidth(), h = target->RenderHeight();
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, entry.framebuffer);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, entry.resolved);
     gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
@@ -144,7 +144,7 @@ unsigned GpuTextureCache::Sampled(const std::shared_ptr<Texture>& texture) {
 GpuTextureCache::Entry& GpuTextureCache::Target(const std::shared_ptr<Texture>& target) {
     bool fresh = false;
     Entry& entry = slots_.Slot(target, Release, fresh);
-    if (!entry.framebuffer || entry.width != target->Width() || entry.height != target->Height() ||
+    if (!entry.framebuffer || entry.width != target->RenderWidth() || entry.height != target->RenderHeight() ||
         entry.sampleCount != target->antiAliasing)
         BuildTarget(entry, *target);
     return entry;

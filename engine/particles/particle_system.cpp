@@ -6,6 +6,7 @@
 #include "engine/math/angles.h"
 #include "engine/math/quat.h"
 #include "engine/random/game_random.h"
+#include "engine/render/picture_changes.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time_state.h"
 #include "engine/ui/rect_transform.h"
@@ -73,6 +74,7 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop(bool clear) {
     SetEmitting(false);
     if (!clear) return;
+    if (space == ParticleSpace::World && !run_.particles.empty()) MarkPicturesChanged();
     live_ -= static_cast<int>(run_.particles.size());
     run_.particles.clear();
 }
@@ -142,6 +144,10 @@ void ParticleSystem::Remove(std::size_t index) {
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
+    // World-space particles are drawn into the cameras' pictures, which are
+    // kept while their meshes stand still: moving, appearing or the last one
+    // going, they need the picture drawn again.
+    if (space == ParticleSpace::World && (run_.emitting || !run_.particles.empty())) MarkPicturesChanged();
     if (run_.emitting) {
         run_.elapsed += seconds;
         int owed = 0;

@@ -4,6 +4,7 @@
 #include "game/art/game_sprites.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
+#include "game/util/ui_util.h"
 
 namespace game::scene_parts {
 
@@ -31,7 +32,7 @@ engine::SceneObject& BuildBuyPropPopup(engine::Scene& scene) {
     offer.headText = &MakeText(scene, "Head", panel, 72, {0, 300}, ink);
     offer.itemIcon = &MakePicture(scene, "Item", panel, "booster_tip", {280, 280}, {0, 80});
     engine::Text& amount = MakeText(scene, "Amount", panel, 60, {110, -30}, ink);
-    amount.text = "x" + std::to_string(BuyProp::kBoosters);
+    amount.text = UIUtil::CountStr(BuyProp::kBoosters);
     MarkOverlay(amount);  // on the booster's corner
     offer.messageText = &MakeText(scene, "Message", panel, 46, {0, -140}, ink);
 

@@ -36,5 +36,12 @@ engine::Text& MakeLabel(engine::Scene& scene, const std::string& name, engine::T
 }
 
 void MarkOverlay(engine::Component& widget) { widget.GetObject().AddComponent<LayoutOverlay>(); }
+engine::Text& OnOneLine(engine::Text& text, int minSize) {
+    text.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = minSize;
+    text.resizeTextMaxSize = text.fontSize;
+    return text;
+}
 
 }  // namespace game::scene_parts

@@ -85,6 +85,9 @@ engine::SceneObject& BuildLoadingScreen(engine::Scene& scene);
 // The notice before an interstitial, and the reusable "Loading" indicator.
 void BuildLoadingAdPopup(engine::Scene& scene, PopUpManager& popups);
 void BuildLoadingIndicatorTemplate(engine::Scene& scene);
+// The templates screens load by name for flying rewards: the coin and the
+// four icons, and the floating amount.
+void BuildFlyingRewardTemplates(engine::Scene& scene);
 
 // The audio manager and the music.
 engine::SceneObject& BuildAudio(engine::Scene& scene);
@@ -96,5 +99,8 @@ engine::Text& MakeLabel(engine::Scene& scene, const std::string& name, engine::T
                         const std::string& text, int fontSize);
 // Marks a widget as meant to sit over (or under) its neighbours (see LayoutOverlay).
 void MarkOverlay(engine::Component& widget);
+// Keeps the text to one line, shrunk down to minSize where a longer
+// language needs it to fit its box.
+engine::Text& OnOneLine(engine::Text& text, int minSize);
 
 }  // namespace game::scene_parts

@@ -15,7 +15,7 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(parse.options.dataDir, "/tmp/x");
     EXPECT_TRUE(parse.options.verbose);
     auto window = ParseCli({"--screenshot", "/tmp/a.png", "--fps", "30", "--list-models", "--size", "1080x2400",
-                            "--notch", "96"});
+                            "--notch", "96", "--picture-scale", "0.5"});
     ASSERT_FALSE(window.error);
     EXPECT_EQ(window.options.width, 1080);
     EXPECT_EQ(window.options.height, 2400);
@@ -23,6 +23,8 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(window.options.screenshot, "/tmp/a.png");
     EXPECT_EQ(window.options.fps, 30);
     EXPECT_TRUE(window.options.listModels);
+    EXPECT_EQ(window.options.pictureScale, 0.5f);
+    EXPECT_FALSE(parse.options.pictureScale) << "unset unless given";
     auto online = ParseCli({"--api-url", "https://game.example", "--referrer", "af_status=Non-organic&media_source=x"});
     ASSERT_FALSE(online.error);
     EXPECT_EQ(online.options.apiUrl, "https://game.example");
@@ -42,7 +44,8 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
                           Case{{"--referrer"}, "referrer"}, Case{{"--size", "1080"}, "1080"},
                           Case{{"--size", "10x10"}, "10x10"}, Case{{"--size", "1080x-5"}, "1080x-5"},
                           Case{{"--notch", "-1"}, "-1"}, Case{{"--notch", "500"}, "500"},
-                          Case{{"--size", "1080x2400", "--notch", "1300"}, "1300"}}) {
+                          Case{{"--size", "1080x2400", "--notch", "1300"}, "1300"},
+                          Case{{"--picture-scale", "0.1"}, "0.1"}, Case{{"--picture-scale", "2"}, "2"}}) {
         auto parse = ParseCli(c.args);
         ASSERT_TRUE(parse.error) << c.args.front();
         EXPECT_NE(parse.error->find(c.mentions), std::string::npos) << *parse.error;

@@ -93,6 +93,7 @@ protected:
         launch();
         return ::testing::AssertionSuccess();
     }
+    const engine::RenderStats& DrawnStats() const { return drawing_->renderer()->Stats(); }
     // The next frame against the golden of that name (and the shape's suffix).
     ::testing::AssertionResult LooksLike(const std::string& golden) {
         drawing_ = std::make_unique<GameDrawing>(*this->world, shape_);
