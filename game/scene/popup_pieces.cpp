@@ -48,6 +48,7 @@ engine::Image& MakeDim(engine::Scene& scene, engine::SceneObject& root) {
     auto& image = dim.GetObject().AddComponent<engine::Image>();
     image.color = {0, 0, 0, 0.6f};
     image.raycastTarget = false;
+    MarkOverlay(image);  // under the whole popup
     return image;
 }
 

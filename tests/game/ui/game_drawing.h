@@ -93,6 +93,13 @@ protected:
         launch();
         return ::testing::AssertionSuccess();
     }
+    // Every frame from now on is drawn, for tests of what the renderer does
+    // frame by frame rather than of one picture.
+    ::testing::AssertionResult DrawEveryFrame() {
+        drawing_ = std::make_unique<GameDrawing>(*this->world, shape_);
+        if (!drawing_->renderer()) return ::testing::AssertionFailure() << "no GL renderer: " << drawing_->error();
+        return ::testing::AssertionSuccess();
+    }
     const engine::RenderStats& DrawnStats() const { return drawing_->renderer()->Stats(); }
     // The next frame against the golden of that name (and the shape's suffix).
     ::testing::AssertionResult LooksLike(const std::string& golden) {

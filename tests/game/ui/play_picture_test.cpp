@@ -13,6 +13,7 @@ using Kind = engine::PointerEvent::Kind;
 
 TEST_F(PlayPicture, ASettledBoardDrawsNoThreeDPassAndAHighlightedItemDoes) {
     ASSERT_TRUE(LaunchDrawn(5));
+    ASSERT_TRUE(DrawEveryFrame());
     StartLevel();
     Settle();
     ASSERT_TRUE(world->driver.RunUntil([] { return engine::PhysicsWorld::Current()->AwakeBodyCount() == 0; }, 600));
