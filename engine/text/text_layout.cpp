@@ -202,17 +202,25 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings
 TextLayout LayoutTextBestFit(const std::vector<TextRun>& runs, TextLayoutSettings s, int minSize, int maxSize) {
     minSize = std::max(1, minSize);
     maxSize = std::max(minSize, maxSize);
+    // A run with a size of its own (<size=N>) shrinks in step with the rest:
+    // a fixed size would keep the text from ever fitting.
+    std::vector<TextRun> sized = runs;
+    auto layoutAt = [&](int size) {
+        const float ratio = static_cast<float>(size) / static_cast<float>(maxSize);
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            if (runs[i].size) sized[i].size = *runs[i].size * ratio;
+        s.size = static_cast<float>(size);
+        return LayoutText(sized, s);
+    };
     int lo = minSize, hi = maxSize;
     while (lo < hi) {  // the largest size that fits; sizes below it fit as well
         int mid = (lo + hi + 1) / 2;
-        s.size = static_cast<float>(mid);
-        if (LayoutText(runs, s).fits)
+        if (layoutAt(mid).fits)
             lo = mid;
         else
             hi = mid - 1;
     }
-    s.size = static_cast<float>(lo);
-    return LayoutText(runs, s);
+    return layoutAt(lo);
 }
 
 }  // namespace engine

@@ -55,7 +55,7 @@ struct TextLayout {
 TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings);
 
 // The largest whole size in [minSize, maxSize] whose layout fits the box
-// (minSize when none does).
+// (minSize when none does); runs sized by markup scale by size / maxSize.
 TextLayout LayoutTextBestFit(const std::vector<TextRun>& runs, TextLayoutSettings settings, int minSize, int maxSize);
 
 }  // namespace engine

@@ -17,14 +17,21 @@ void PlayViewFit::Fit() {
     engine::Transform& eye = playCamera->GetTransform();
     const float tanHalf = std::tan(playCamera->fieldOfView * engine::kDegToRad * 0.5f);
     // Screen pixels per metre of floor: the reference framing, or less where
-    // the board with its rails would not fit across.
-    const float pixelsPerMetre = std::min(height / (2 * referenceHeight * tanHalf),
-                                          width / (2 * (boardHalfSize.x + railMargin)));
+    // the board with its rails would not fit across, or where its top rail
+    // would reach the header and the level's title under it.
     const engine::Vec3 at = eye.Position();
+    const engine::Canvas* canvas = border ? border->GetObject().GetComponentInParent<engine::Canvas>() : nullptr;
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    float pixelsPerMetre = std::min(height / (2 * referenceHeight * tanHalf),
+                                    width / (2 * (boardHalfSize.x + railMargin)));
+    // A notch needs nothing here: the frame, hung from its top, lowers the top wall by it.
+    const float roomAbove = height / 2 - clearTop * scale;
+    const float extentAbove = boardMiddleZ + boardHalfSize.y + topRail - at.z;
+    if (clearTop > 0 && roomAbove > 0 && extentAbove > 0)
+        pixelsPerMetre = std::min(pixelsPerMetre, roomAbove / extentAbove);
     eye.SetPosition({at.x, height / (2 * pixelsPerMetre * tanHalf), at.z});
     if (!border) return;
-    const engine::Canvas* canvas = border->GetObject().GetComponentInParent<engine::Canvas>();
-    const float unitsPerMetre = pixelsPerMetre / (canvas ? canvas->ScaleFactor() : 1.0f);
+    const float unitsPerMetre = pixelsPerMetre / scale;
     // The screen's middle is where the camera looks, straight down at its own z.
     const float top = (boardMiddleZ + boardHalfSize.y - at.z) * unitsPerMetre;
     border->SetSizeDelta({2 * boardHalfSize.x * unitsPerMetre, 2 * boardHalfSize.y * unitsPerMetre});

@@ -78,6 +78,7 @@ void WirePlayView(const PlayArea& area, const LevelCanvas& level) {
     fit.border = level.border;
     fit.boardHalfSize = {content::PlayAreaSize::kBoardHalfWidth, content::PlayAreaSize::kBoardHalfDepth};
     fit.referenceHeight = area.cameraObject->GetTransform().Position().y;
+    fit.clearTop = scene_parts::kHeaderAndTitleDepth;
 }
 
 GameManager& WireGameManager(engine::Scene& scene, const content::ContentLibrary& content, const PlayArea& area,

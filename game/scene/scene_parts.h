@@ -42,6 +42,11 @@ struct HomeCanvas {
 };
 HomeCanvas BuildHomeCanvas(engine::Scene& scene);
 
+// Canvas units under the top (below a notch: the frame lowers the board by
+// it) that the level screen's header (200) and the level's title hanging
+// under it take: the board stays below.
+inline constexpr float kHeaderAndTitleDepth = 290;
+
 struct LevelCanvas {
     engine::SceneObject* canvas = nullptr;
     GameTimerManager* timer = nullptr;

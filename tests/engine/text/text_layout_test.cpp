@@ -206,10 +206,12 @@ TEST(TextBestFit, ShrinksLongTextToFitAndKeepsShortTextAtTheLargestSize) {
     TextLayout big = LayoutText(PlainRuns("Go"), Settings("", {300, 100}, 60));
     EXPECT_NEAR(GlyphBounds(shortText).yMax - GlyphBounds(shortText).yMin, GlyphBounds(big).yMax - GlyphBounds(big).yMin, 0.5f);
 
-    TextLayout longText = LayoutTextBestFit(PlainRuns("Recall objects in the boxes"), s, 10, 60);
-    EXPECT_TRUE(longText.fits);
-    EXPECT_LE(GlyphBounds(longText).xMax, 300.5f);
-    EXPECT_GE(GlyphBounds(longText).yMin, -0.5f);
+    for (const char* markup : {"Recall objects in the boxes", "<size=54>Recall objects in the boxes</size>"}) {
+        TextLayout longText = LayoutTextBestFit(ParseRichText(markup), s, 10, 60);
+        EXPECT_TRUE(longText.fits) << markup;
+        EXPECT_LE(GlyphBounds(longText).xMax, 300.5f) << markup;
+        EXPECT_GE(GlyphBounds(longText).yMin, -0.5f) << markup;
+    }
 }
 
 TEST(TextAtlas, GlyphsAreWhiteWithCoverageInAlphaAndBumpTheVersion) {
