@@ -26,7 +26,10 @@ float BaseBoardBuilder::ItemScaleFor(int pairs) {
     // From 18 pairs on, items cover the floor well at their own size.
     constexpr float kFullBoardPairs = 18;
     if (pairs <= 0) return 1;
-    return std::clamp(std::sqrt(kFullBoardPairs / static_cast<float>(pairs)), 1.0f, kLargestItemScale);
+    // On a grid of sixteenths: fewer rounding steps in the scaled hulls, which
+    // the desktop and web builds' physics must follow bit for bit.
+    const float scale = std::round(std::sqrt(kFullBoardPairs / static_cast<float>(pairs)) * 16) / 16;
+    return std::clamp(scale, 1.0f, kLargestItemScale);
 }
 
 engine::SceneObject& BaseBoardBuilder::CreatChess(ChessTemplate templateObject) {

@@ -36,7 +36,7 @@ public:
     // small boards show their few items larger, up to kLargestItemScale,
     // so that they cover about the same share of the floor as a full board's.
     static float ItemScaleFor(int pairs);
-    static constexpr float kLargestItemScale = 1.9f;
+    static constexpr float kLargestItemScale = 1.875f;
     void CreatChessWithProgress(const std::vector<CacheChessData>& list);
     void CheckOutPlane();
     void CheckNearChess(engine::Vec3 point);

@@ -159,7 +159,7 @@ TEST_F(BoardBuilderTest, SmallBoardsShowLargerItemsAndTheTrayKeepsItsSize) {
         int pairs;
         float scale;
     };
-    for (const Case& c : {Case{3, 1.9f}, Case{8, 1.5f}, Case{18, 1}, Case{40, 1}})
+    for (const Case& c : {Case{3, 1.875f}, Case{8, 1.5f}, Case{16, 1.0625f}, Case{18, 1}, Case{40, 1}})
         EXPECT_NEAR(BaseBoardBuilder::ItemScaleFor(c.pairs), c.scale, 1e-3f) << c.pairs;
 
     Launch(1);
@@ -173,13 +173,13 @@ TEST_F(BoardBuilderTest, SmallBoardsShowLargerItemsAndTheTrayKeepsItsSize) {
                camera.WorldToScreenPoint({bounds.Min().x, 0, bounds.center.z}).x;
     };
     EXPECT_GT(screenWidth(item), 75) << "a first-level item on a 540-pixel screen";
-    EXPECT_NEAR(item.Parent().LocalScale().x, 1.9f, 1e-4f);
+    EXPECT_NEAR(item.Parent().LocalScale().x, 1.875f, 1e-4f);
     Play().AddChess(item);
     Seconds(0.4);
     EXPECT_NEAR(item.Parent().LocalScale().x, 1, 1e-4f);
     EXPECT_NEAR(item.GetTransform().LossyScale().x, item.bufferScale.x, 1e-4f);
     ASSERT_TRUE(Tray().RecallOneChess());
-    EXPECT_NEAR(item.Parent().LocalScale().x, 1.9f, 1e-4f);
+    EXPECT_NEAR(item.Parent().LocalScale().x, 1.875f, 1e-4f);
 }
 
 TEST_F(BoardBuilderTest, AnItemBelowTheFloorIsPutBackAtTheNextWinCheck) {
