@@ -7,6 +7,7 @@
 #include "app/autoplay_bot.h"
 #include "bench/drawn_game.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/picture_changes.h"
 #include "game/scene/effect_parts.h"
 
 namespace bench {
@@ -120,9 +121,10 @@ void KeepFull(engine::ParticleSystem& system) {
 
 // The largest level at rest at 540 x 960 with 500 particles alive (the
 // freeze's snow over the board, the win's confetti on the level screen),
-// against as many frames of the same screen with them cleared after: what
-// particles add to a frame (goal: 0.5 ms or less). Alive, the world-space
-// ones make the play picture redraw every frame.
+// against as many frames of the same screen with them cleared after, kept
+// and with its play picture drawn again every frame: live world-space
+// particles make the picture redraw (redraw_add_ms), and the particles add
+// their own work on top of that (particles_add_ms; goal: 0.5 ms or less).
 void BM_SettledFrameWith500Particles(benchmark::State& state) {
     DrawnGame game(540, 960);
     if (!game.Ok()) return state.SkipWithError(game.error.c_str());
@@ -149,9 +151,18 @@ void BM_SettledFrameWith500Particles(benchmark::State& state) {
     snow.Stop(true);
     confetti->Stop(true);
     for (std::size_t i = 0; i < with.size(); ++i) without.push_back(game.Frame());
+    // The board's picture drawn again every frame as live world-space
+    // particles make it, with no particles: what they cost beyond the redraw.
+    std::vector<double> redrawn;
+    for (std::size_t i = 0; i < with.size(); ++i) {
+        engine::MarkPicturesChanged();
+        redrawn.push_back(game.Frame());
+    }
     Report(state, "with_particles", with);
     Report(state, "without", without);
-    state.counters["particles_add_ms"] = (Mean(with) - Mean(without)) * 1e3;
+    Report(state, "redrawn_without", redrawn);
+    state.counters["particles_add_ms"] = (Mean(with) - Mean(redrawn)) * 1e3;
+    state.counters["redraw_add_ms"] = (Mean(redrawn) - Mean(without)) * 1e3;
 }
 BENCHMARK(BM_SettledFrameWith500Particles)->Unit(benchmark::kMillisecond)->Iterations(200);
 
