@@ -106,6 +106,7 @@ TEST_F(PlayAreaTest, TheBoardKeepsItsSizeAndItsRailsStayOnTheScreen) {
                               ScreenShape{720, 1800, 0}}) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         LaunchOn(shape);
+        GlobalConfig::GetGameConfig().show_banner_ad = false;  // the frame whole, with no room left for a banner
         StartLevel();
         GamePlane& plane = Plane();
         EXPECT_NEAR(plane.leftWall->GetTransform().Position().x, -1.65f, 0.01f);
