@@ -32,11 +32,13 @@ std::string BotLevelResult::Line() const {
     std::snprintf(line, sizeof line, "level %d: amount %d, time %d s, %s, %.1f s used, %d pairs cleared, %d stars earned",
                   level, amount, time, outcome, secondsUsed, pairsCleared, starsEarned);
     std::string text = line;
+    if (banner) text += ", banner shown";
     for (const std::string& event : events) text += "; " + event;
     return text;
 }
 
-AutoplayBot::AutoplayBot(game::HeadlessGame& world, double pace) : world_(world), finger_(world), pace_(pace) {
+AutoplayBot::AutoplayBot(game::HeadlessGame& world, double pace)
+    : world_(world), finger_(world), ads_(finger_), pace_(pace) {
     passSubscription_ = game::GameManager::OnLevelPassed.Add([this] { passed_ = true; });
 }
 
@@ -79,6 +81,13 @@ void AutoplayBot::AnswerTimeOut(BotLevelResult& result) {
         return;
     }
     auto& timeOut = *popup->GetComponent<game::LevelTimeOut>();
+    if (timeOut.adButton && timeOut.adButton->ActiveSelf()) {
+        finger_.Tap(*timeOut.adButton);
+        if (ads_.WatchVideo(result.events)) {
+            finger_.Wait(kPopupSeconds);
+            return;
+        }
+    }
     if (timeOut.coinsButton && timeOut.coinsButton->ActiveSelf() &&
         game::CoinsManager::Instance().currentCoins >= game::LevelTimeOut::kContinuePrice) {
         finger_.Tap(*timeOut.coinsButton);
@@ -101,7 +110,7 @@ void AutoplayBot::ClaimAndGoOn(BotLevelResult& result) {
     BotScreens screens(finger_, result.events);
     for (double waited = 0; waited < kBetweenLevelsSeconds && !world_.game.play->isPlaying && !finger_.Stopped();
          waited += kPopupSeconds) {
-        if (screens.AnswerPopup(result.starsEarned)) continue;
+        if (ads_.Answer(result.events) || screens.AnswerPopup(result.starsEarned)) continue;
         if (screens.AtHome()) {
             screens.StartFromHome();
             return;
@@ -114,6 +123,7 @@ BotLevelResult AutoplayBot::PlayLevel() {
     game::GameManager& manager = *world_.game.manager;
     game::GamePlay& play = *world_.game.play;
     BotLevelResult result;
+    ads_.Answer(result.events);
     if (!play.isPlaying) {
         BotScreens screens(finger_, result.events);
         if (screens.AtHome())
@@ -134,6 +144,8 @@ BotLevelResult AutoplayBot::PlayLevel() {
     // be finished (something fell out of reach) ends the run instead.
     double giveUp = start + 10.0 * (result.time + 60) + 600;
     while (!passed_ && world_.engine.Time().Time() < giveUp && !finger_.Stopped()) {
+        if (ads_.Answer(result.events)) continue;
+        result.banner = result.banner || ads_.BannerShown();
         if (!play.isPlaying) AnswerTimeOut(result);
         if (game::ChessItem* target = ChooseTarget()) finger_.Press(ScreenPointOf(*target));
         finger_.Wait(pace_);

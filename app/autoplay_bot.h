@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot_ads.h"
 #include "app/bot_finger.h"
 #include "app/bot_screens.h"
 #include "game/scene/headless_game.h"
@@ -20,7 +21,8 @@ struct BotLevelResult {
     int pairsCleared = 0;
     int restarts = 0;     // failed (no coins for the continue) and played again
     int starsEarned = 0;  // credited by claiming the level-passed popup
-    std::vector<std::string> events;  // chests taken and models unlocked after the win
+    bool banner = false;  // the banner showed while the level played
+    std::vector<std::string> events;  // chests taken and models unlocked after the win; the ads seen
 
     std::string Line() const;
 };
@@ -31,8 +33,9 @@ struct BotLevelResult {
 // (the item is picked), and waits `pace` seconds between picks. It completes
 // the pair in the tray when the partner is in sight, else starts a pair it
 // can see whole, else takes whatever is on top. It answers the popups as a
-// player would: on a time-out it continues for coins when it has them, else
-// gives up (closing twice) and restarts; after a win it answers every popup
+// player would: on a time-out it watches the video when one is offered,
+// else continues for coins when it has them, else gives up (closing twice)
+// and restarts; it closes an interstitial as soon as it can; after a win it answers every popup
 // (see BotScreens) until the next level plays, starting it from home when the
 // screens lead there.
 class AutoplayBot {
@@ -55,6 +58,7 @@ private:
 
     game::HeadlessGame& world_;
     BotFinger finger_;
+    BotAds ads_;
     double pace_;
     bool passed_ = false;
     int passSubscription_ = 0;

@@ -14,7 +14,7 @@ namespace {
 
 int RunBot(game::HeadlessGame& world, const CliOptions& options) {
     AutoplayBot bot(world, options.pace);
-    int won = 0, timedOut = 0;
+    int won = 0, timedOut = 0, interstitials = 0, videos = 0;
     double played = 0;
     auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < options.levels && !world.engine.QuitRequested(); ++i) {
@@ -25,11 +25,16 @@ int RunBot(game::HeadlessGame& world, const CliOptions& options) {
         won += r.won ? 1 : 0;
         timedOut += r.timedOut ? 1 : 0;
         played += r.secondsUsed;
+        for (const std::string& event : r.events) {
+            interstitials += event.rfind("interstitial closed", 0) == 0 ? 1 : 0;
+            videos += event == "video watched" ? 1 : 0;
+        }
         if (!r.won) break;  // the board could not be finished: the run ends here
     }
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::printf("summary: %d levels won, %d timed out at least once; %.0f s of play in %.1f s (%.0fx real time)\n", won,
-                timedOut, played, real, real > 0 ? played / real : 0.0);
+    std::printf("summary: %d levels won, %d timed out at least once; %d interstitials closed, %d videos watched; "
+                "%.0f s of play in %.1f s (%.0fx real time)\n",
+                won, timedOut, interstitials, videos, played, real, real > 0 ? played / real : 0.0);
     return won > 0 ? 0 : 1;
 }
 

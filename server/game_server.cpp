@@ -5,6 +5,7 @@
 
 #include <sys/socket.h>
 
+#include "server/ad_routes.h"
 #include "server/config_routes.h"
 #include "server/level_routes.h"
 #include "server/path_guard.h"
@@ -45,6 +46,7 @@ GameServer::GameServer(const ServerOptions& options, LogSink log)
     });
     AddConfigRoutes(http_, context_);
     AddLevelRoutes(http_, context_);
+    AddAdRoutes(http_, context_);
     // Last: its catch-all file route must not shadow the others.
     AddWebBundleRoutes(http_, context_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ads/ad_mediation.h"
 #include "engine/audio/audio_system.h"
 #include "engine/loop/engine.h"
 #include "engine/net/http_client.h"
@@ -9,7 +10,9 @@
 namespace engine {
 
 // The engine with the systems every game run needs, added in frame order:
-// the HTTP client's deliveries, physics steps, tweens, then audio. The app adds a renderer on top; tests use
+// the HTTP client's deliveries, physics steps, tweens, audio, then the ad
+// mediation (whose network steps after the HTTP deliveries and whose
+// callbacks come after the tweens). The app adds a renderer on top; tests use
 // it as it is, headless and silent.
 class Runtime {
 public:
@@ -23,6 +26,7 @@ public:
     PhysicsWorld& Physics() { return physics_; }
     AudioSystem& Audio() { return audio_; }
     HttpClient& Http() { return http_; }
+    AdMediation& Ads() { return ads_; }
 
 private:
     Engine engine_;
@@ -30,6 +34,7 @@ private:
     PhysicsWorld physics_;
     TweenRunner tweens_;
     AudioSystem audio_;
+    AdMediation ads_;
 };
 
 }  // namespace engine

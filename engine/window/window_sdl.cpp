@@ -61,7 +61,8 @@ private:
     static Key KeyOf(SDL_Keycode code) {
         switch (code) {
         case SDLK_r: return Key::R;
-        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;  // a phone's back button
         case SDLK_SPACE: return Key::Space;
         default: return Key::Other;
         }

@@ -1,5 +1,6 @@
 #include "game/core/game_manager.h"
 
+#include "engine/ads/ad_mediation.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/settings_store.h"
@@ -11,6 +12,7 @@
 #include "game/data/level_reward.h"
 #include "game/services/ad_manager.h"
 #include "game/services/event_manager.h"
+#include "game/services/interstitial_ad.h"
 #include "game/services/leaderboard.h"
 #include "game/ui/game_play_ui.h"
 #include "game/ui/home_ui.h"
@@ -27,6 +29,12 @@ namespace {
 engine::Tween FadeGroup(engine::CanvasGroup& group, float alpha, float duration) {
     return engine::Tweens::To<float>(
         group, [&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, alpha, duration);
+}
+
+// The ad SDK has an interstitial loaded for the game's interstitial unit.
+bool InterstitialReady() {
+    return engine::AdMediation::HasCurrent() &&
+           engine::AdMediation::Current().IsReady(engine::AdFormat::Interstitial, GameConfigKey::kInterstitialAdUnitId());
 }
 
 }  // namespace
@@ -107,7 +115,7 @@ void GameManager::GamePass() {
 }
 
 void GameManager::ShowInterstitialIf(bool paceAllows) {
-    if (!paceAllows || !InterstitialAd::IsReady()) return;
+    if (!paceAllows || !InterstitialReady()) return;
     if (popUpManager) popUpManager->OpenLoadingAD();
     engine::Ref<GameManager> self = this;
     ExtensionMethod::MyInvoke(*this, 1.0f, [] { InterstitialAd::ShowAd(); });

@@ -41,6 +41,7 @@ GamePlay& WireGamePlay(engine::Scene& scene, const PlayArea& area, const LevelCa
     play.gamePlayUI = level.hud;
     play.gameTimer = level.timer;
     play.gameProp = level.props;
+    if (level.hud && level.hud->bannerRoom) level.hud->bannerRoom->plane = &plane;
     play.BoomParticle = &BuildClearBurst(scene);
     auto& freeze = object.AddComponent<FreezeOnBoard>();
     freeze.timer = level.timer;
@@ -121,6 +122,7 @@ GameScene BuildGameScene(engine::Scene& scene) {
     BuildLoadingIndicatorTemplate(scene);
     engine::SceneObject& loading = BuildLoadingScreen(scene);
 
+    UseConfiguredAdNetwork();  // before start-up starts the ad SDK
     // Creation steps run here, each after everything it reads is wired. The
     // loading screen comes last: its creation starts the services (profile,
     // identity, attribution, configuration, level and clip tables).

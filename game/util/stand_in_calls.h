@@ -6,10 +6,10 @@
 
 namespace game {
 
-// Calls the level flow makes into parts of the game that are still stand-ins
-// (screens, popups, ads, analytics, leaderboard, saved game), in the order
-// they were made, so the flow can be followed and checked before those parts
-// exist. Each line reads "Owner.Operation" plus its arguments.
+// Calls the game makes into parts that are still stand-ins (analytics, the
+// leaderboard, the daily notifications), in the order they were made, so the
+// flow can be followed and checked before those parts exist. Each line reads
+// "Owner.Operation" plus its arguments.
 class StandInCalls {
 public:
     static void Record(std::string call);

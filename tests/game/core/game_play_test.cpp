@@ -110,9 +110,12 @@ TEST_F(GamePlayTest, PicksAreRefusedWhileTheJawsMove) {
 
 TEST_F(GamePlayTest, OnlyTheFirstClearOfALevelMarksTheAdClock) {
     Begin(4);
+    EXPECT_FALSE(settings.HasKey("last_ad_time"));
     ClearKind(0);
-    ClearKind(1);
-    EXPECT_EQ(StandInCalls::Count("BaseAdManager.MarkLastAdTime"), 1);
+    const std::string marked = settings.GetString("last_ad_time");
+    EXPECT_FALSE(marked.empty());
+    ClearKind(1);  // more than a second later: a second mark would show
+    EXPECT_EQ(settings.GetString("last_ad_time"), marked);
     EXPECT_EQ(Timer().comboRate, 3);  // two quick clears
 }
 

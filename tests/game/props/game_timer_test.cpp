@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/time/time_state.h"
-#include "game/services/ad_manager.h"
+#include "game/services/interstitial_ad.h"
 #include "tests/game/scene/game_fixture.h"
 
 namespace game::testing {

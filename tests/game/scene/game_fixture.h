@@ -17,6 +17,7 @@
 #include "game/data/level_data_manager.h"
 #include "game/scene/headless_game.h"
 #include "game/ui/pop_up_manager.h"
+#include "game/services/ad_manager.h"
 #include "game/services/app_info.h"
 #include "game/ui/open_game_panel.h"
 #include "game/util/deployment_settings.h"
@@ -62,8 +63,9 @@ protected:
         settings.SetInt("Level-Index", level);
         GameUserData::instance().isInit = false;
         AppInfo::Discard();
+        BaseAdManager::Discard();
         world.reset();  // one game, and one clock, at a time
-        world = std::make_unique<HeadlessGame>();
+        world = std::make_unique<HeadlessGame>(std::move(adNetwork));
         Frames(1);
     }
     // Beyond the loading screen's longest wait (the guard and its bar).
@@ -129,6 +131,9 @@ protected:
 
     engine::SettingsStore settings;
     std::filesystem::path folder;
+    // The next launch's ad network, when a test brings its own (else the
+    // deployment's: none, since tests have no deployment settings).
+    std::unique_ptr<engine::AdNetwork> adNetwork;
     std::unique_ptr<HeadlessGame> world;
 };
 

@@ -145,7 +145,7 @@ TEST_F(AttributionTest, EveryRequestCarriesTheAppsIdentityEndingInTheStableDevic
     EXPECT_EQ(first[1], AppInfo::instance().kDeviceMd5);
     EXPECT_EQ(AppInfo::instance().kUserAgent().rfind(" android/", 0), 0u);
     EXPECT_EQ(AppInfo::instance().kIDFA, "");  // the desktop has no advertising id
-    EXPECT_EQ(StandInCalls::Count("BaseAdManager.Init"), 1);
+    EXPECT_TRUE(world->runtime.Ads().IsSdkInitialized());  // building the identity started the ad SDK
 
     Relaunch();
     Frames(3);

@@ -102,7 +102,7 @@ TEST_F(LevelResultsTest, WatchingWithNoVideoReadyToastsAndCreditsNothing) {
     EXPECT_EQ(Stars(), 0);
     EXPECT_TRUE(OpenPopup("LevelSuccess"));
     ASSERT_EQ(Popups().toastManager->toasts.size(), 1u);
-    EXPECT_EQ(StandInCalls::Count("RewardedAd.ShowAd 3"), 1);
+    EXPECT_EQ(Popups().toastManager->toasts[0]->GetComponentInChildren<engine::Text>()->text, "Loading ads...");
     EXPECT_TRUE(pass.watchADButton->interactable);
 }
 

@@ -11,6 +11,7 @@
 #include "game/ui/init_manager.h"
 #include "game/ui/loading_ad_pop_up.h"
 #include "tests/game/scene/online_fixture.h"
+#include "tests/support/scripted_ad_network.h"
 
 namespace game::testing {
 namespace {
@@ -109,6 +110,9 @@ TEST_F(StartUpTest, TheLightTurnsTenDegreesASecondAtAnyFrameRate) {
 TEST_F(StartUpTest, TheServicesStartOnceInTheirOrder) {
     UseServer(NoServer());
     engine::LogCapture log;
+    auto network = std::make_unique<testing_support::ScriptedAdNetwork>();
+    testing_support::ScriptedAdNetwork& ads = *network;
+    adNetwork = std::move(network);
     BuildWorld();
     const char* order[] = {"Init On App Launch", "SystemInfo:Linux", "AttributionManager Init", "GlobalConfig InitData",
                            "[TestWindow]:准备初始化关卡数据！", "AttributionManager: status unknown",
@@ -122,7 +126,11 @@ TEST_F(StartUpTest, TheServicesStartOnceInTheirOrder) {
     InitManager::Instance().Init();
     EXPECT_EQ(log.Entries().back().text, "Init On App Launch");
     EXPECT_EQ(StandInCalls::Count("Leaderboard.Init"), 1);
-    EXPECT_EQ(StandInCalls::Count("BaseAdManager.Init"), 1);
+    // The identity started the ad SDK, once; once it was ready the units started.
+    EXPECT_EQ(ads.initializeCalls, 1);
+    EXPECT_EQ(ads.LoadsOf(engine::AdFormat::Interstitial), 1);
+    EXPECT_EQ(ads.LoadsOf(engine::AdFormat::Rewarded), 1);
+    EXPECT_TRUE(ads.ViewCreated(engine::AdFormat::Banner));
 }
 
 TEST_F(StartUpTest, TheAdNoticeTurnsItsSpinnerFiveDegreesAFrameAtFullSpeed) {
