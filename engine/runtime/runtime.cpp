@@ -5,6 +5,7 @@ namespace engine {
 Runtime::Runtime(const Clock* clock, AudioOutput audio)
     : engine_(clock), physics_(engine_), tweens_(engine_), audio_(audio) {
     engine_.AddSystem(http_);
+    engine_.AddSystem(events_);
     engine_.AddSystem(audio_);
 }
 
@@ -14,6 +15,7 @@ Runtime::~Runtime() {
     // Nothing is left to receive what is still on its way.
     http_.CancelAll();
     engine_.RemoveSystem(audio_);
+    engine_.RemoveSystem(events_);
     engine_.RemoveSystem(http_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/analytics/event_delivery.h"
 #include "engine/audio/audio_system.h"
 #include "engine/loop/engine.h"
 #include "engine/net/http_client.h"
@@ -9,7 +10,8 @@
 namespace engine {
 
 // The engine with the systems every game run needs, added in frame order:
-// the HTTP client's deliveries, physics steps, tweens, then audio. The app adds a renderer on top; tests use
+// the HTTP client's deliveries, the event uploads, physics steps, tweens,
+// then audio. The app adds a renderer on top; tests use
 // it as it is, headless and silent.
 class Runtime {
 public:
@@ -23,10 +25,12 @@ public:
     PhysicsWorld& Physics() { return physics_; }
     AudioSystem& Audio() { return audio_; }
     HttpClient& Http() { return http_; }
+    EventDelivery& Events() { return events_; }
 
 private:
     Engine engine_;
     HttpClient http_;
+    EventDelivery events_{engine_, http_};
     PhysicsWorld physics_;
     TweenRunner tweens_;
     AudioSystem audio_;

@@ -13,6 +13,7 @@
 #include "game/data/game_progress_manager.h"
 #include "game/services/ad_manager.h"
 #include "tests/game/scene/game_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -36,8 +37,8 @@ TEST_F(GamePlayTest, ATimeOutAfterTheLastClearDoesNotFailTheLevel) {
     Timer().leftTime = 1;
     Play().OnGameTimeOut();
     Seconds(2.0);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_fail_time_up"), 0);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_success 4"), 1);
+    EXPECT_EQ(Tracked("level_fail_time_up"), 0);
+    EXPECT_EQ(Tracked("level_success level=4"), 1);
     EXPECT_EQ(Manager().maxLevelID, 5);
     EXPECT_EQ(settings.GetInt("Level-Index"), 5);
 }
@@ -50,7 +51,7 @@ TEST_F(GamePlayTest, TimingOutAndContinuingAddsSixtySecondsToWhatIsLeft) {
     EXPECT_EQ(Timer().leftTime, 0);
     EXPECT_EQ(Popups().currentScalePopList.size(), 1u);
     EXPECT_TRUE(OpenPopup("LevelTimeOut"));
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_fail_time_up 4"), 1);
+    EXPECT_EQ(Tracked("level_fail_time_up level=4"), 1);
     Seconds(3);
     EXPECT_EQ(Popups().currentScalePopList.size(), 1u);  // once
     std::size_t board = Board().allChess.size();
@@ -247,7 +248,8 @@ TEST_F(GamePlayTest, AFirstLaunchStartsAtLevelOneAndOnlyALaterFocusAsksForAnAd) 
     world->engine.SetAppFocused(true);
     EXPECT_FALSE(Manager().isAndroidFirst);
     world->engine.SetAppFocused(true);
-    EXPECT_EQ(StandInCalls::Count("EventManager.MarkLaunchEvent"), 2);
+    // The launch is counted; a return within minutes is none.
+    EXPECT_EQ(settings.GetInt("All_OPEN_TIMES"), 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/analytics/event_capture.h"
 #include "engine/input/pointer_input.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
@@ -41,6 +42,7 @@ protected:
         GameConfigKey::isLog = true;  // tests read the information lines
         DeploymentSettings::Clear();  // no server unless a test starts one
         StandInCalls::Clear();
+        events.Clear();
         engine::PointerInput::Drain();
     }
     void TearDown() override {
@@ -128,6 +130,7 @@ protected:
     }
 
     engine::SettingsStore settings;
+    engine::EventCapture events;  // what the game sends (tracked_events.h reads it)
     std::filesystem::path folder;
     std::unique_ptr<HeadlessGame> world;
 };

@@ -11,6 +11,7 @@
 #include "game/ui/init_manager.h"
 #include "game/ui/loading_ad_pop_up.h"
 #include "tests/game/scene/online_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(StartUpTest, AConfigurationAtTwoSecondsSpeedsTheBarUpAndLoadingTakesThree
     EXPECT_GT(Fill(), 0.8f);  // out-circ: most of the way at once
     EXPECT_EQ(Tracked("loading_time"), 0);
     Seconds(0.5);
-    EXPECT_TRUE(Recorded("BaseEventManager.Track loading_time time=3"));
+    EXPECT_TRUE(WasTracked("loading_time time=3"));
     EXPECT_TRUE(OpenGamePanel::IsShowing());  // fading
     Seconds(0.25);
     EXPECT_FALSE(OpenGamePanel::IsShowing());
@@ -60,7 +61,7 @@ TEST_F(StartUpTest, WithNoServerTheBarFillsInASecondAndTheFinishRunsOnce) {
     engine::LogCapture log;
     BuildWorld();
     EXPECT_TRUE(world->driver.RunUntil([] { return !OpenGamePanel::IsShowing(); }, 90));  // 1 s bar, 0.2 s fade
-    EXPECT_TRUE(Recorded("BaseEventManager.Track loading_time time=1"));
+    EXPECT_TRUE(WasTracked("loading_time time=1"));
     Seconds(12);
     EXPECT_EQ(Tracked("loading_time"), 1);
     EXPECT_EQ(StandInCalls::Count("LocalNotificationManager.RegisterNotifications"), 1);
@@ -76,7 +77,7 @@ TEST_F(StartUpTest, AConfigurationAfterTheBarHasFilledEndsLoadingAtOnce) {
     EXPECT_FALSE(Loading().configFinish);
     EXPECT_EQ(Tracked("loading_time"), 0);
     ASSERT_TRUE(world->driver.RunUntil([&] { return Loading().configFinish; }, 5));  // the guard
-    EXPECT_TRUE(Recorded("BaseEventManager.Track loading_time time=10"));
+    EXPECT_TRUE(WasTracked("loading_time time=10"));
     Seconds(0.25);
     EXPECT_FALSE(OpenGamePanel::IsShowing());
     Seconds(5);
