@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 
 #include "server/config_routes.h"
+#include "server/dashboard_routes.h"
+#include "server/event_routes.h"
 #include "server/level_routes.h"
 #include "server/path_guard.h"
 
@@ -23,6 +25,9 @@ constexpr std::size_t kMaxRequestBody = std::size_t{1} << 20;
 
 GameServer::GameServer(const ServerOptions& options, LogSink log)
     : options_(WithDefaultFolders(options)), context_{ContentFolder(options_.content), options_.dataDir} {
+    // The stores open in it as their routes are added; Bind says if it cannot be made.
+    std::error_code made;
+    std::filesystem::create_directories(context_.dataDir, made);
     http_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     // The library's default also shares the port with any other server on
     // it; a second one started by mistake must fail instead of taking half
@@ -43,6 +48,8 @@ GameServer::GameServer(const ServerOptions& options, LogSink log)
     });
     AddConfigRoutes(http_, context_);
     AddLevelRoutes(http_, context_);
+    AddEventRoutes(http_, context_);
+    AddDashboardRoutes(http_, context_);
 }
 
 int GameServer::Bind(std::string& error) {
