@@ -23,6 +23,8 @@ public:
     // Serves until Stop. False when it could not.
     bool Run();
     void Stop() { http_.stop(); }
+    // Run has begun taking connections (a Stop before that would go unheard).
+    bool Running() const { return http_.is_running(); }
 
     const ServerContext& Context() const { return context_; }
 

@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-LocalGameServer::LocalGameServer(const std::string& name) {
+LocalGameServer::LocalGameServer(const std::string& name, int port) {
     folder_ = std::filesystem::temp_directory_path() / ("pm_server_" + name + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     content_ = folder_ / "content";
@@ -21,7 +21,7 @@ LocalGameServer::LocalGameServer(const std::string& name) {
     server::ServerOptions options;
     options.content = content_;
     options.dataDir = data_;
-    options.port = 0;
+    options.port = port;
     server_ = std::make_unique<server::GameServer>(options, [this](const std::string& line) {
         std::lock_guard lock(mutex_);
         log_.push_back(line);
@@ -30,6 +30,8 @@ LocalGameServer::LocalGameServer(const std::string& name) {
     port_ = server_->Bind(error);
     if (port_ < 0) throw std::runtime_error(error);
     thread_ = std::thread([this] { server_->Run(); });
+    // A server stopped before it runs would never hear it.
+    while (!server_->Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LocalGameServer::~LocalGameServer() {

@@ -16,7 +16,8 @@ namespace testing_support {
 // may change a table). Stops when it goes.
 class LocalGameServer {
 public:
-    explicit LocalGameServer(const std::string& name);
+    // Port 0 takes a free one; another is that port again (a server that comes back).
+    explicit LocalGameServer(const std::string& name, int port = 0);
     ~LocalGameServer();
     LocalGameServer(const LocalGameServer&) = delete;
     LocalGameServer& operator=(const LocalGameServer&) = delete;
