@@ -22,6 +22,7 @@ struct CliOptions {
     double pace = 1.0;      // seconds between the bot's taps
     std::string apiUrl;    // the game's server, over the deployment settings
     std::optional<std::string> referrer;  // install referrer of this launch; "none": no answer
+    std::optional<int> fromNotification;  // the notification this launch was opened from
     bool help = false;
 };
 

@@ -6,6 +6,7 @@ Runtime::Runtime(const Clock* clock, AudioOutput audio)
     : engine_(clock), physics_(engine_), tweens_(engine_), audio_(audio) {
     engine_.AddSystem(http_);
     engine_.AddSystem(events_);
+    engine_.AddSystem(notifications_);
     engine_.AddSystem(audio_);
 }
 
@@ -15,6 +16,7 @@ Runtime::~Runtime() {
     // Nothing is left to receive what is still on its way.
     http_.CancelAll();
     engine_.RemoveSystem(audio_);
+    engine_.RemoveSystem(notifications_);
     engine_.RemoveSystem(events_);
     engine_.RemoveSystem(http_);
 }

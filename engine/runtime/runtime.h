@@ -5,13 +5,14 @@
 #include "engine/loop/engine.h"
 #include "engine/net/http_client.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/local_notifications.h"
 #include "engine/tween/tween_runner.h"
 
 namespace engine {
 
 // The engine with the systems every game run needs, added in frame order:
-// the HTTP client's deliveries, the event uploads, physics steps, tweens,
-// then audio. The app adds a renderer on top; tests use
+// the HTTP client's deliveries, the event uploads, the local notifications,
+// physics steps, tweens, then audio. The app adds a renderer on top; tests use
 // it as it is, headless and silent.
 class Runtime {
 public:
@@ -31,6 +32,7 @@ private:
     Engine engine_;
     HttpClient http_;
     EventDelivery events_{engine_, http_};
+    NotificationSystem notifications_{engine_};
     PhysicsWorld physics_;
     TweenRunner tweens_;
     AudioSystem audio_;

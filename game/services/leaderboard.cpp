@@ -14,8 +14,4 @@ void Leaderboard::Init() { StandInCalls::Record("Leaderboard.Init"); }
 
 void Leaderboard::ShowLeaderboard() { StandInCalls::Record("Leaderboard.ShowLeaderboard"); }
 
-void LocalNotificationManager::RegisterNotifications() {
-    StandInCalls::Record("LocalNotificationManager.RegisterNotifications");
-}
-
 }  // namespace game

@@ -14,10 +14,4 @@ public:
     static void ShowLeaderboard();
 };
 
-// Stand-in for the daily notifications: registering is recorded.
-class LocalNotificationManager {
-public:
-    static void RegisterNotifications();
-};
-
 }  // namespace game

@@ -24,6 +24,8 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(online.options.apiUrl, "https://game.example");
     EXPECT_EQ(online.options.referrer, "af_status=Non-organic&media_source=x");
     EXPECT_FALSE(ParseCli({}).options.referrer);
+    EXPECT_EQ(ParseCli({"--from-notification", "12"}).options.fromNotification, 12);
+    EXPECT_FALSE(ParseCli({}).options.fromNotification);
 }
 
 TEST(CliOptions, RejectsBadInputWithAReason) {
@@ -35,7 +37,8 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
                           Case{{"--frames", "12x"}, "12x"}, Case{{"--seed", "abc"}, "abc"},
                           Case{{"--bogus"}, "--bogus"}, Case{{"--data-dir"}, "folder"}, Case{{"--fps", "45"}, "45"},
                           Case{{"--screenshot"}, "file"}, Case{{"--api-url"}, "address"},
-                          Case{{"--referrer"}, "referrer"}}) {
+                          Case{{"--referrer"}, "referrer"}, Case{{"--from-notification"}, "notification id"},
+                          Case{{"--from-notification", "0"}, "'0'"}, Case{{"--from-notification", "x1"}, "x1"}}) {
         auto parse = ParseCli(c.args);
         ASSERT_TRUE(parse.error) << c.args.front();
         EXPECT_NE(parse.error->find(c.mentions), std::string::npos) << *parse.error;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log/log_capture.h"
+#include "engine/platform/local_notifications.h"
 #include "engine/time/time_state.h"
 #include "game/ui/ad_loading.h"
 #include "game/ui/init_manager.h"
@@ -64,7 +65,8 @@ TEST_F(StartUpTest, WithNoServerTheBarFillsInASecondAndTheFinishRunsOnce) {
     EXPECT_TRUE(WasTracked("loading_time time=1"));
     Seconds(12);
     EXPECT_EQ(Tracked("loading_time"), 1);
-    EXPECT_EQ(StandInCalls::Count("LocalNotificationManager.RegisterNotifications"), 1);
+    ASSERT_EQ(engine::NotificationChannels().size(), 1u);
+    EXPECT_EQ(engine::NotificationChannels()[0].id, "daily_channel");
     // The level table is read at launch and again when loading has finished.
     int reads = 0;
     for (const auto& entry : log.Entries()) reads += entry.text == "[TestWindow]:准备初始化关卡数据！";
