@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <memory>
 
 #include "server/event_catalogue.h"
@@ -11,11 +10,6 @@
 namespace server {
 
 namespace {
-
-std::int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 void Answer(httplib::Response& response, int status, const nlohmann::json& body) {
     response.status = status;
@@ -26,7 +20,7 @@ void Answer(httplib::Response& response, int status, const nlohmann::json& body)
 
 void AddEventRoutes(httplib::Server& http, ServerContext& context) {
     auto store = std::make_shared<EventStore>(context.dataDir);
-    http.Post("/events", [store](const httplib::Request& request, httplib::Response& response) {
+    http.Post("/events", [store, now = context.nowMs](const httplib::Request& request, httplib::Response& response) {
         if (!store->Error().empty()) return Answer(response, 500, {{"error", "the event store is unusable"}});
         const BatchParse parse = ParseEventBatch(request.body);
         if (!parse.batch) return Answer(response, 400, {{"error", parse.error}});
@@ -35,12 +29,12 @@ void AddEventRoutes(httplib::Server& http, ServerContext& context) {
         for (const ReceivedEvent& event : batch.events)
             if (!IsKnownEvent(event.name)) unknown.push_back(&event);
         if (!unknown.empty()) {
-            if (!store->Reject(batch, unknown, NowMs())) return Answer(response, 500, {{"error", "not stored"}});
+            if (!store->Reject(batch, unknown, now())) return Answer(response, 500, {{"error", "not stored"}});
             nlohmann::json ids = nlohmann::json::array();
             for (const ReceivedEvent* event : unknown) ids.push_back(event->id);
             return Answer(response, 422, {{"error", "events of unknown names"}, {"rejected", ids}});
         }
-        const EventStore::Outcome outcome = store->Store(batch, NowMs());
+        const EventStore::Outcome outcome = store->Store(batch, now());
         if (!outcome.ok) return Answer(response, 500, {{"error", "not stored"}});
         Answer(response, 200, {{"stored", outcome.stored}, {"duplicates", outcome.duplicates}});
     });

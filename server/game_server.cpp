@@ -8,6 +8,7 @@
 #include "server/config_routes.h"
 #include "server/dashboard_routes.h"
 #include "server/event_routes.h"
+#include "server/leaderboard_routes.h"
 #include "server/level_routes.h"
 #include "server/path_guard.h"
 
@@ -23,8 +24,10 @@ constexpr std::size_t kMaxRequestBody = std::size_t{1} << 20;
 
 }  // namespace
 
-GameServer::GameServer(const ServerOptions& options, LogSink log)
+GameServer::GameServer(const ServerOptions& options, LogSink log, std::function<std::int64_t()> nowMs)
     : options_(WithDefaultFolders(options)), context_{ContentFolder(options_.content), options_.dataDir} {
+    context_.leaderboardStore = options_.leaderboardStore;
+    if (nowMs) context_.nowMs = std::move(nowMs);
     // The stores open in it as their routes are added; Bind says if it cannot be made.
     std::error_code made;
     std::filesystem::create_directories(context_.dataDir, made);
@@ -50,9 +53,14 @@ GameServer::GameServer(const ServerOptions& options, LogSink log)
     AddLevelRoutes(http_, context_);
     AddEventRoutes(http_, context_);
     AddDashboardRoutes(http_, context_);
+    if (!AddLeaderboardRoutes(http_, context_, setupError_)) setupError_ = "leaderboard: " + setupError_;
 }
 
 int GameServer::Bind(std::string& error) {
+    if (!setupError_.empty()) {
+        error = setupError_;
+        return -1;
+    }
     std::error_code made;
     std::filesystem::create_directories(context_.dataDir, made);
     if (made) {

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "server/request_log.h"
@@ -14,7 +16,8 @@ namespace server {
 // request logged. Bind, then Run on a thread of its own; Stop from any.
 class GameServer {
 public:
-    GameServer(const ServerOptions& options, LogSink log);
+    // `nowMs` replaces the system's clock (tests move their own).
+    GameServer(const ServerOptions& options, LogSink log, std::function<std::int64_t()> nowMs = {});
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
@@ -31,6 +34,7 @@ public:
 private:
     ServerOptions options_;
     ServerContext context_;
+    std::string setupError_;  // a route group that could not start
     httplib::Server http_;
 };
 

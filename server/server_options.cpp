@@ -13,6 +13,9 @@ std::string ServerUsage() {
            "  --data-dir DIR  folder for what the server stores (default: ~/.local/share/pairmatch-server)\n"
            "  --host HOST     address to listen on (default 127.0.0.1)\n"
            "  --port N        port to listen on (default " + std::to_string(kDefaultPort) + "; 0: any free port)\n"
+           "  --leaderboard-store sqlite|redis://HOST:PORT\n"
+           "                  where the leaderboard is kept (default sqlite, in the data folder; Redis for\n"
+           "                  several servers behind one address)\n"
            "  --help          show this text\n";
 }
 
@@ -25,7 +28,8 @@ ServerArgsParse ParseServerArgs(const std::vector<std::string>& args) {
             o.help = true;
             continue;
         }
-        if (arg != "--content" && arg != "--data-dir" && arg != "--host" && arg != "--port") {
+        if (arg != "--content" && arg != "--data-dir" && arg != "--host" && arg != "--port" &&
+            arg != "--leaderboard-store") {
             result.error = "unknown option '" + arg + "'";
             break;
         }
@@ -40,6 +44,11 @@ ServerArgsParse ParseServerArgs(const std::vector<std::string>& args) {
             o.dataDir = value;
         } else if (arg == "--host") {
             o.host = value;
+        } else if (arg == "--leaderboard-store") {
+            if (value != "sqlite" && value.rfind("redis://", 0) != 0)
+                result.error = "--leaderboard-store takes sqlite or redis://HOST:PORT, not '" + value + "'";
+            else
+                o.leaderboardStore = value;
         } else {
             int port = -1;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);

@@ -15,6 +15,9 @@ struct ServerOptions {
     std::filesystem::path dataDir;  // empty: the per-user server folder
     std::string host = "127.0.0.1";
     int port = kDefaultPort;  // 0: any free port (printed at start)
+    // Where the leaderboard lives: "sqlite" (a file in the data folder) or
+    // "redis://HOST:PORT" (shared by several servers).
+    std::string leaderboardStore = "sqlite";
     bool help = false;
 };
 

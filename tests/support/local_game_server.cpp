@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-LocalGameServer::LocalGameServer(const std::string& name, int port) {
+LocalGameServer::LocalGameServer(const std::string& name, int port, const std::string& leaderboardStore) {
     folder_ = std::filesystem::temp_directory_path() / ("pm_server_" + name + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     content_ = folder_ / "content";
@@ -22,10 +22,20 @@ LocalGameServer::LocalGameServer(const std::string& name, int port) {
     options.content = content_;
     options.dataDir = data_;
     options.port = port;
-    server_ = std::make_unique<server::GameServer>(options, [this](const std::string& line) {
-        std::lock_guard lock(mutex_);
-        log_.push_back(line);
-    });
+    options.leaderboardStore = leaderboardStore;
+    const auto now = [this] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count() +
+               offsetMs_.load();
+    };
+    server_ = std::make_unique<server::GameServer>(
+        options,
+        [this](const std::string& line) {
+            std::lock_guard lock(mutex_);
+            log_.push_back(line);
+        },
+        now);
     std::string error;
     port_ = server_->Bind(error);
     if (port_ < 0) throw std::runtime_error(error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -16,8 +18,9 @@ namespace testing_support {
 // may change a table). Stops when it goes.
 class LocalGameServer {
 public:
-    // Port 0 takes a free one; another is that port again (a server that comes back).
-    explicit LocalGameServer(const std::string& name, int port = 0);
+    // Port 0 takes a free one; another is that port again (a server that
+    // comes back). The leaderboard store as the server's option says.
+    explicit LocalGameServer(const std::string& name, int port = 0, const std::string& leaderboardStore = "sqlite");
     ~LocalGameServer();
     LocalGameServer(const LocalGameServer&) = delete;
     LocalGameServer& operator=(const LocalGameServer&) = delete;
@@ -26,6 +29,8 @@ public:
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
     const std::filesystem::path& Content() const { return content_; }
     const std::filesystem::path& DataDir() const { return data_; }
+    // The server's clock runs this much further ahead of the system's.
+    void AdvanceClock(double seconds) { offsetMs_ += static_cast<std::int64_t>(seconds * 1000); }
     std::vector<std::string> LogLines() const;
     // Log lines whose target starts with the path.
     int Requests(const std::string& pathPrefix) const;
@@ -40,6 +45,7 @@ private:
     std::unique_ptr<server::GameServer> server_;
     std::thread thread_;
     int port_ = -1;
+    std::atomic<std::int64_t> offsetMs_{0};
 };
 
 }  // namespace testing_support
