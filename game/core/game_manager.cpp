@@ -100,7 +100,7 @@ void GameManager::GamePass() {
     });
     store.Backup();
     OnLevelPassed.Invoke();
-    Leaderboard::ReportScore(maxLevelID);
+    Leaderboard::Instance().ReportScore(maxLevelID);
 }
 
 void GameManager::ShowInterstitialIf(bool paceAllows) {

@@ -54,6 +54,8 @@ void BuildMedalPopups(engine::Scene& scene, PopUpManager& popups);
 void BuildNextLevelPopups(engine::Scene& scene, PopUpManager& popups);
 // The templates of the popups whose contents come later: each a titled card.
 void BuildLaterPopups(engine::Scene& scene, PopUpManager& popups);
+// The game services' leaderboard screen.
+void BuildLeaderboardPopup(engine::Scene& scene, PopUpManager& popups);
 // The dimming cover and the toast template.
 void BuildCoverAndToast(engine::Scene& scene, engine::Transform& canvas, PopUpManager& popups);
 

@@ -221,7 +221,7 @@ void HomeUI::OnShopClick() {
 
 void HomeUI::OnLeaderboardClick() {
     BaseEventManager::Track("home_click_leaderboard");
-    Leaderboard::ShowLeaderboard();
+    Leaderboard::Instance().ShowLeaderboard();
 }
 
 void HomeUI::RefreshPiggyFull() {

@@ -41,7 +41,7 @@ void InitManager::Init() {
 
 void InitManager::OnStart() {
     AttributionManager::Instance().OnAppLaunch(true);
-    Leaderboard::Init();
+    Leaderboard::Instance().Init();
 }
 
 }  // namespace game

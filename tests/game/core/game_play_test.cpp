@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/input/pointer_input.h"
+#include "engine/log/log_capture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/data/coins_manager.h"
@@ -219,12 +220,15 @@ TEST_F(GamePlayTest, LeavingSavesAnUnfinishedLevelAndClearsAFinishedOne) {
 
 TEST_F(GamePlayTest, PassingBooksTheNextLevelAndReportsIt) {
     Begin(5);
+    engine::LogCapture log;
     Play().OnGameOver(true);
     Play().OnGameOver(true);  // a level ends once
     EXPECT_EQ(Manager().maxLevelID, 6);
     EXPECT_EQ(Manager().currentLevelID, 5);
     EXPECT_EQ(settings.GetInt("Level-Index"), 6);
-    EXPECT_EQ(StandInCalls::Count("Leaderboard.ReportScore 6"), 1);
+    int reports = 0;
+    for (const auto& entry : log.Entries()) reports += entry.text == "[Null]:Reporting score: 6";
+    EXPECT_EQ(reports, 1);
     EXPECT_EQ(GameManager::EachLevelUnlockChessProgress(Manager().currentLevelID), 34);
     Manager().GameNext();
     EXPECT_EQ(Manager().currentLevelID, 6);
