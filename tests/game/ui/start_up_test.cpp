@@ -124,7 +124,9 @@ TEST_F(StartUpTest, TheServicesStartOnceInTheirOrder) {
                                     << log.Dump();
     InitManager::Instance().Init();
     EXPECT_EQ(log.Entries().back().text, "Init On App Launch");
-    EXPECT_EQ(StandInCalls::Count("Leaderboard.Init"), 1);
+    int signIns = 0;
+    for (const auto& entry : log.Entries()) signIns += entry.text.rfind("game services: signing in", 0) == 0;
+    EXPECT_EQ(signIns, 1);
     EXPECT_EQ(StandInCalls::Count("BaseAdManager.Init"), 1);
 }
 
