@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <map>
 
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/render/screen.h"
+#include "app/board_sight.h"
 #include "engine/ui/button.h"
 #include "game/data/coins_manager.h"
 #include "game/ui/level_fail.h"
@@ -45,17 +43,10 @@ AutoplayBot::AutoplayBot(game::HeadlessGame& world, double pace) : world_(world)
 AutoplayBot::~AutoplayBot() { game::GameManager::OnLevelPassed.Remove(passSubscription_); }
 
 engine::Vec2 AutoplayBot::ScreenPointOf(const game::ChessItem& item) const {
-    engine::Vec3 p = world_.game.playCamera->WorldToScreenPoint(item.GetTransform().Position());
-    return {p.x, p.y};
+    return app::ScreenPointOf(world_.game, item);
 }
 
-// In sight: on the screen, and the first thing the ray through its point meets.
-bool AutoplayBot::Tappable(const game::ChessItem& item) const {
-    engine::Vec2 s = ScreenPointOf(item);
-    if (s.x < 0 || s.y < 0 || s.x >= engine::Screen::Width() || s.y >= engine::Screen::Height()) return false;
-    auto hit = engine::Physics::Raycast(world_.game.playCamera->ScreenPointToRay(s));
-    return hit && hit->collider && &hit->collider->GetObject() == &item.GetObject();
-}
+bool AutoplayBot::Tappable(const game::ChessItem& item) const { return InSight(world_.game, item); }
 
 game::ChessItem* AutoplayBot::VisiblePartnerOf(int id) const {
     for (const auto& item : world_.game.play->boardBuilder->allChess)

@@ -11,6 +11,7 @@
 #include "server/leaderboard_routes.h"
 #include "server/level_routes.h"
 #include "server/path_guard.h"
+#include "server/web_bundle_routes.h"
 
 namespace server {
 
@@ -25,7 +26,8 @@ constexpr std::size_t kMaxRequestBody = std::size_t{1} << 20;
 }  // namespace
 
 GameServer::GameServer(const ServerOptions& options, LogSink log, std::function<std::int64_t()> nowMs)
-    : options_(WithDefaultFolders(options)), context_{ContentFolder(options_.content), options_.dataDir} {
+    : options_(WithDefaultFolders(options)),
+      context_{ContentFolder(options_.content), options_.dataDir, ContentFolder(options_.webBundle)} {
     context_.leaderboardStore = options_.leaderboardStore;
     if (nowMs) context_.nowMs = std::move(nowMs);
     // The stores open in it as their routes are added; Bind says if it cannot be made.
@@ -54,6 +56,8 @@ GameServer::GameServer(const ServerOptions& options, LogSink log, std::function<
     AddEventRoutes(http_, context_);
     AddDashboardRoutes(http_, context_);
     if (!AddLeaderboardRoutes(http_, context_, setupError_)) setupError_ = "leaderboard: " + setupError_;
+    // Last: its catch-all file route must not shadow the others.
+    AddWebBundleRoutes(http_, context_);
 }
 
 int GameServer::Bind(std::string& error) {

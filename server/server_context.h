@@ -14,6 +14,7 @@ namespace server {
 struct ServerContext {
     ContentFolder content;
     std::filesystem::path dataDir;  // what the server stores, created at start
+    ContentFolder webBundle;        // the web game's files, when ./web has built them
     std::string leaderboardStore = "sqlite";  // see ServerOptions
     // Now, in Unix milliseconds: the system's, a test's own in tests.
     std::function<std::int64_t()> nowMs = [] {

@@ -14,11 +14,13 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(parse.options.seed, 42u);
     EXPECT_EQ(parse.options.dataDir, "/tmp/x");
     EXPECT_TRUE(parse.options.verbose);
-    auto window = ParseCli({"--screenshot", "/tmp/a.png", "--fps", "30", "--list-models"});
+    auto window = ParseCli({"--screenshot", "/tmp/a.png", "--fps", "30", "--list-models", "--picture-scale", "0.5"});
     ASSERT_FALSE(window.error);
     EXPECT_EQ(window.options.screenshot, "/tmp/a.png");
     EXPECT_EQ(window.options.fps, 30);
     EXPECT_TRUE(window.options.listModels);
+    EXPECT_EQ(window.options.pictureScale, 0.5f);
+    EXPECT_FALSE(parse.options.pictureScale) << "unset unless given";
     auto online = ParseCli({"--api-url", "https://game.example", "--referrer", "af_status=Non-organic&media_source=x"});
     ASSERT_FALSE(online.error);
     EXPECT_EQ(online.options.apiUrl, "https://game.example");
@@ -38,7 +40,8 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
                           Case{{"--bogus"}, "--bogus"}, Case{{"--data-dir"}, "folder"}, Case{{"--fps", "45"}, "45"},
                           Case{{"--screenshot"}, "file"}, Case{{"--api-url"}, "address"},
                           Case{{"--referrer"}, "referrer"}, Case{{"--from-notification"}, "notification id"},
-                          Case{{"--from-notification", "0"}, "'0'"}, Case{{"--from-notification", "x1"}, "x1"}}) {
+                          Case{{"--from-notification", "0"}, "'0'"}, Case{{"--from-notification", "x1"}, "x1"},
+                          Case{{"--picture-scale", "0.1"}, "0.1"}, Case{{"--picture-scale", "2"}, "2"}}) {
         auto parse = ParseCli(c.args);
         ASSERT_TRUE(parse.error) << c.args.front();
         EXPECT_NE(parse.error->find(c.mentions), std::string::npos) << *parse.error;

@@ -39,7 +39,8 @@ protected:
         static int instance = 0;
         const std::string name = std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                                  std::to_string(++instance);
-        auto made = std::make_unique<LocalGameServer>(Sanitized(name), 0, redis ? redis->Url() : "sqlite");
+        auto made = std::make_unique<LocalGameServer>(
+            Sanitized(name), LocalGameServer::Setup{.port = 0, .leaderboardStore = redis ? redis->Url() : "sqlite"});
         return made;
     }
     static std::string Sanitized(std::string name) {

@@ -10,7 +10,9 @@
 
 namespace testing_support {
 
-LocalGameServer::LocalGameServer(const std::string& name, int port, const std::string& leaderboardStore) {
+LocalGameServer::LocalGameServer(const std::string& name) : LocalGameServer(name, Setup{}) {}
+
+LocalGameServer::LocalGameServer(const std::string& name, Setup setup) {
     folder_ = std::filesystem::temp_directory_path() / ("pm_server_" + name + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     content_ = folder_ / "content";
@@ -21,8 +23,10 @@ LocalGameServer::LocalGameServer(const std::string& name, int port, const std::s
     server::ServerOptions options;
     options.content = content_;
     options.dataDir = data_;
-    options.port = port;
-    options.leaderboardStore = leaderboardStore;
+    // None given: a folder without one, rather than whatever ./web last built.
+    options.webBundle = setup.webBundle.empty() ? folder_ / "no-web-bundle" : setup.webBundle;
+    options.port = setup.port;
+    options.leaderboardStore = setup.leaderboardStore;
     const auto now = [this] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::system_clock::now().time_since_epoch())

@@ -15,12 +15,17 @@ namespace testing_support {
 
 // The game's own server, in this process on 127.0.0.1 and a free port, over
 // a copy of the project's server content in a folder of its own (so a test
-// may change a table). Stops when it goes.
+// may change a table), serving the web bundle in webBundle if given. Stops
+// when it goes.
 class LocalGameServer {
 public:
-    // Port 0 takes a free one; another is that port again (a server that
-    // comes back). The leaderboard store as the server's option says.
-    explicit LocalGameServer(const std::string& name, int port = 0, const std::string& leaderboardStore = "sqlite");
+    struct Setup {
+        int port = 0;  // 0 takes a free one; another is that port again (a server that comes back)
+        std::string leaderboardStore = "sqlite";  // as the server's option says
+        std::filesystem::path webBundle;          // none: a folder without one
+    };
+    explicit LocalGameServer(const std::string& name);
+    LocalGameServer(const std::string& name, Setup setup);
     ~LocalGameServer();
     LocalGameServer(const LocalGameServer&) = delete;
     LocalGameServer& operator=(const LocalGameServer&) = delete;
