@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/move_aside.h"
+#include "engine/store/persistence_point.h"
 
 namespace engine {
 
@@ -158,6 +159,7 @@ bool EventQueue::Append(std::string_view service, std::string_view name, std::st
         Log::Error("event \"" + std::string(name) + "\" not queued: " + db_->LastError());
         return false;
     }
+    PersistencePoint("event queued");
     EventCapture::Note({static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_->Handle())), id, std::string(service),
                         std::string(name), timeMs, std::string(paramsJson)});
     if (dropped) {
@@ -196,6 +198,7 @@ void EventQueue::Remove(const std::vector<std::int64_t>& seqs) {
         Log::Error("the event queue could not forget delivered events: " + db_->LastError());
         return;
     }
+    PersistencePoint("delivered events forgotten");
     size_ -= std::min(removed, size_);
 }
 
