@@ -15,16 +15,18 @@ namespace {
 namespace palette = art::palette;
 
 // Tall enough for ten rows, the player's five and the name, short enough for
-// the 1440 units a 4:3 tablet's canvas is high.
-constexpr engine::Vec2 kPanel{980, 1380};
+// the 1440 units a 4:3 tablet's canvas is high with the close button's
+// overhang above it.
+constexpr engine::Vec2 kPanel{980, 1360};
 constexpr engine::Vec2 kRow{880, 52};
 constexpr float kRowStep = 56;
 constexpr float kTopFirstY = 440;
-constexpr float kPagerY = -122;
-constexpr float kYourRankY = -185;
-constexpr float kAroundFirstY = -238;
-constexpr float kNameY = -548;
-constexpr float kNameMessageY = -624;
+constexpr float kPagerY = -125;
+constexpr float kPagerHeight = 64;
+constexpr float kYourRankY = -190;
+constexpr float kAroundFirstY = -250;
+constexpr float kNameY = -555;
+constexpr float kNameMessageY = -630;
 constexpr const char* kNameFont = "JapaneseGothic";  // names may be in any of the game's scripts
 
 engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& parent, int size, engine::Vec2 at,
@@ -87,9 +89,9 @@ void BuildLeaderboardPopup(engine::Scene& scene, PopUpManager& popups) {
                             "Level"});
     for (int i = 0; i < LeaderboardPopUp::kRowsPerPage; ++i)
         popup.topRows.push_back(MakeRow(scene, board, "Top" + std::to_string(i), kTopFirstY - kRowStep * i));
-    popup.prevButton = &MakeButton(scene, "Previous", board, {130, 76}, {-230, kPagerY}, palette::kSecondaryButton, "<");
-    popup.pageText = &Label(scene, "Page", board, 40, {0, kPagerY}, {200, 76});
-    popup.nextButton = &MakeButton(scene, "Next", board, {130, 76}, {230, kPagerY}, palette::kSecondaryButton, ">");
+    popup.prevButton = &MakeButton(scene, "Previous", board, {130, kPagerHeight}, {-230, kPagerY}, palette::kSecondaryButton, "<");
+    popup.pageText = &Label(scene, "Page", board, 40, {0, kPagerY}, {200, kPagerHeight});
+    popup.nextButton = &MakeButton(scene, "Next", board, {130, kPagerHeight}, {230, kPagerY}, palette::kSecondaryButton, ">");
 
     popup.labels.push_back({&Label(scene, "YourRank", board, 40, {0, kYourRankY}, {820, 56}), "Your rank"});
     for (int i = 0; i < 5; ++i)

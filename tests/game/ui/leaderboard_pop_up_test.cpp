@@ -7,15 +7,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
 #include "engine/input/text_input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_draw_source.h"
+#include "engine/window/window.h"
+#include "engine/ui/rect_transform.h"
 #include "game/services/leaderboard.h"
 #include "game/ui/home_ui.h"
 #include "tests/game/scene/online_fixture.h"
+#include "tests/game/ui/game_drawing.h"
 
 namespace game::testing {
 namespace {
 
-class LeaderboardPopUpTest : public OnlineFixture {
+// The leaderboard opened from home over the game's own server, with other
+// installs on the board.
+class LeaderboardFixture : public OnlineFixture {
 protected:
     // Another install on the board with that level.
     void OtherPlayer(testing_support::LocalGameServer& server, char id, int level) {
@@ -38,6 +49,20 @@ protected:
         EXPECT_TRUE(popup);
         return *popup->GetComponent<LeaderboardPopUp>();
     }
+    // Twelve others around the player's level 5, the player among them.
+    void FillBoard(testing_support::LocalGameServer& server) {
+        for (int i = 0; i < 12; ++i) OtherPlayer(server, "0123456789AB"[i], 2 + i);
+    }
+    void ReportOwnLevel(testing_support::LocalGameServer& server, int level) {
+        server.AdvanceClock(3600);
+        Leaderboard::Instance().ReportScore(level);
+        AwaitReplies();
+        Frames(1);
+    }
+};
+
+class LeaderboardPopUpTest : public LeaderboardFixture {
+protected:
     void Type(const std::string& text) {
         engine::TextInput::Push({engine::TextEdit::Kind::Insert, text});
         Frames(1);
@@ -50,10 +75,7 @@ TEST_F(LeaderboardPopUpTest, TheHomeButtonShowsTheBoardWithThePlayersRowMarkedAn
     OtherPlayer(server, 'B', 3);
     Launch(5);
     AwaitReplies();
-    server.AdvanceClock(3600);
-    Leaderboard::Instance().ReportScore(5);
-    AwaitReplies();
-    Frames(1);
+    ReportOwnLevel(server, 5);
 
     LeaderboardPopUp& popup = Open();
     ASSERT_TRUE(popup.Scores().ok);
@@ -134,6 +156,120 @@ TEST_F(LeaderboardPopUpTest, WithoutTheServerItSaysSoAndOffersToTryAgain) {
     AwaitReplies();
     Frames(1);
     EXPECT_TRUE(popup.retryButton->GetObject().ActiveSelf());
+}
+
+// A window of its own at a shape's size, drawing the game's canvases: to
+// look at the other shapes (PM_DRAW_ALL_SHAPES=1 with PM_UPDATE_GOLDENS=1
+// writes them beside the goldens, not kept).
+class ShapeDrawing {
+public:
+    ShapeDrawing(HeadlessGame& world, int width, int height) : world_(world) {
+        engine::WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.frameCap = 0;
+        window_ = engine::WindowSystem::Open(options).window;
+        if (!window_) return;
+        renderer_ = engine::Renderer::Create(*window_).renderer;
+        if (!renderer_) return;
+        ui_ = std::make_unique<engine::CanvasDrawSource>(world.engine.GetScene());
+        renderer_->SetUiSource(ui_.get());
+        world.engine.AddSystem(*renderer_);
+    }
+    ~ShapeDrawing() {
+        if (!renderer_) return;
+        renderer_->SetUiSource(nullptr);
+        world_.engine.RemoveSystem(*renderer_);
+    }
+    engine::Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    HeadlessGame& world_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::CanvasDrawSource> ui_;
+};
+
+// The popup drawn at a phone's, a notched tall phone's and a tablet's shape:
+// every part of it inside the safe area, the two lists and the name apart.
+class LeaderboardShapes : public LeaderboardFixture {
+protected:
+    void TearDown() override {
+        drawing_.reset();
+        shapeDrawing_.reset();
+        LeaderboardFixture::TearDown();
+        engine::Screen::SetSize(540, 960);
+        engine::Screen::SetSafeArea({0, 0, 540, 960});
+    }
+    static engine::Rect ScreenRect(engine::SceneObject& object) {
+        auto corners = static_cast<engine::RectTransform&>(object.GetTransform()).WorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+    std::unique_ptr<GameDrawing> drawing_;
+    std::unique_ptr<ShapeDrawing> shapeDrawing_;
+};
+
+TEST_F(LeaderboardShapes, TheBoardFitsInsideTheSafeAreaOnEveryShape) {
+    struct Shape {
+        int width, height;
+        engine::Rect safe;
+        const char* golden;  // drawn and compared at the goldens' size only
+    } shapes[] = {{540, 960, {0, 0, 540, 960}, "leaderboard_popup"},
+                  {1080, 2400, {0, 60, 1080, 2220}, nullptr},
+                  {1536, 2048, {0, 0, 1536, 2048}, nullptr}};
+    testing_support::LocalGameServer& server = StartGameServer();
+    FillBoard(server);
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine::Screen::SetSize(shape.width, shape.height);
+        engine::Screen::SetSafeArea(shape.safe);
+        Launch(5);
+        AwaitReplies();
+        ReportOwnLevel(server, 5);
+        // A name of its own: the generated one follows the install's random digest.
+        engine::SetLeaderboardDisplayName("Robin", Manager(), [](const engine::DisplayNameChange&) {});
+        AwaitReplies();
+        if (shape.golden)
+            drawing_ = std::make_unique<GameDrawing>(*world);
+        else if (std::getenv("PM_DRAW_ALL_SHAPES"))
+            shapeDrawing_ = std::make_unique<ShapeDrawing>(*world, shape.width, shape.height);
+        LeaderboardPopUp& popup = Open();
+        ASSERT_TRUE(popup.Scores().ok);
+        Seconds(1);  // the popup's scale-in
+        std::vector<engine::SceneObject*> parts = {&popup.closeButton->GetObject(), &popup.pageText->GetObject(),
+                                                   &popup.prevButton->GetObject(), &popup.nextButton->GetObject(),
+                                                   &popup.nameField->GetObject(), &popup.saveButton->GetObject()};
+        for (const auto& rows : {popup.topRows, popup.aroundRows})
+            for (const LeaderboardPopUp::Row& row : rows)
+                if (row.root->ActiveSelf()) parts.push_back(row.root.Get());
+        ASSERT_TRUE(popup.aroundRows[0].root->ActiveSelf());
+        for (engine::SceneObject* part : parts) {
+            const engine::Rect r = ScreenRect(*part);
+            EXPECT_GE(r.x, shape.safe.x) << part->Name();
+            EXPECT_GE(r.y, shape.safe.y) << part->Name();
+            EXPECT_LE(r.x + r.width, shape.safe.x + shape.safe.width) << part->Name();
+            EXPECT_LE(r.y + r.height, shape.safe.y + shape.safe.height) << part->Name();
+        }
+        // Top to bottom: the last row of the page over the pager, the pager
+        // over the player's rows, the player's last row over the name.
+        const engine::Rect lastTop = ScreenRect(*popup.topRows.back().root), pager = ScreenRect(popup.pageText->GetObject());
+        const engine::Rect lastAround = ScreenRect(*popup.aroundRows.back().root);
+        const engine::Rect name = ScreenRect(popup.nameField->GetObject());
+        EXPECT_GT(lastTop.y, pager.y + pager.height);
+        EXPECT_GT(pager.y, ScreenRect(*popup.aroundRows[0].root).y + ScreenRect(*popup.aroundRows[0].root).height);
+        EXPECT_GT(lastAround.y, name.y + name.height);
+        engine::Renderer* renderer = drawing_ ? drawing_->renderer() : shapeDrawing_ ? shapeDrawing_->renderer() : nullptr;
+        if (renderer) {
+            Frames(1);
+            const std::string file = shape.golden ? shape.golden
+                                                  : "leaderboard_popup_" + std::to_string(shape.width) + "x" +
+                                                        std::to_string(shape.height);
+            EXPECT_TRUE(engine::render_test::MatchesGolden(renderer->ReadPixels(), file, 2, "tests/game/ui/goldens"));
+        }
+        drawing_.reset();
+        shapeDrawing_.reset();
+        world.reset();
+    }
 }
 
 }  // namespace
