@@ -26,7 +26,7 @@ struct Page {
     bool Open(benchmark::State& state) {
         fs::remove_all(profile);
         server = std::make_unique<testing_support::LocalGameServer>(
-            "web_bench", testing_support::LocalGameServer::Setup{.webBundle = web_test::BundleDir()});
+            "web_bench", testing_support::LocalGameServer::Setup::Serving(web_test::BundleDir()));
         std::string error;
         browser = web_test::CdpBrowser::Launch({540, 960, profile, {}}, error);
         if (!browser) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -40,7 +41,7 @@ protected:
         const std::string name = std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                                  std::to_string(++instance);
         auto made = std::make_unique<LocalGameServer>(
-            Sanitized(name), LocalGameServer::Setup{.port = 0, .leaderboardStore = redis ? redis->Url() : "sqlite"});
+            Sanitized(name), LocalGameServer::Setup::WithStore(redis ? redis->Url() : "sqlite"));
         return made;
     }
     static std::string Sanitized(std::string name) {
@@ -162,6 +163,12 @@ TEST_P(LeaderboardTest, BadRequestsAreRefusedAndChangeNothing) {
 
 TEST_P(LeaderboardTest, OneTokenHasAnAllowanceOfRequestsAMinute) {
     Player p = SignIn(3);
+    // The allowance is counted by the clock's minute: start the burst at the
+    // beginning of one, so that a slow machine does not carry it into the next.
+    const std::int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+    server->AdvanceClock(static_cast<double>(60000 - nowMs % 60000 + 50) / 1000);
     int refused = 0;
     for (int i = 0; i < 125; ++i) refused += Status(Get(*server, p.token)) == 429;
     EXPECT_EQ(refused, 5);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "server/game_server.h"
@@ -23,6 +24,22 @@ public:
         int port = 0;  // 0 takes a free one; another is that port again (a server that comes back)
         std::string leaderboardStore = "sqlite";  // as the server's option says
         std::filesystem::path webBundle;          // none: a folder without one
+
+        static Setup OnPort(int port) {
+            Setup setup;
+            setup.port = port;
+            return setup;
+        }
+        static Setup WithStore(std::string store) {
+            Setup setup;
+            setup.leaderboardStore = std::move(store);
+            return setup;
+        }
+        static Setup Serving(std::filesystem::path bundle) {
+            Setup setup;
+            setup.webBundle = std::move(bundle);
+            return setup;
+        }
     };
     explicit LocalGameServer(const std::string& name);
     LocalGameServer(const std::string& name, Setup setup);

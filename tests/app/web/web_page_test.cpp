@@ -61,7 +61,7 @@ protected:
         fs::remove_all(work_);
         fs::create_directories(work_);
         server_ = std::make_unique<testing_support::LocalGameServer>(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name(), testing_support::LocalGameServer::Setup{.webBundle = BundleDir()});
+            ::testing::UnitTest::GetInstance()->current_test_info()->name(), testing_support::LocalGameServer::Setup::Serving(BundleDir()));
     }
 
     void TearDown() override {

@@ -70,7 +70,7 @@ protected:
     void Seconds(double s) { game->driver.RunSeconds(s); }
 
     LocalGameServer& Serve(int port = 0) {
-        server = std::make_unique<LocalGameServer>(name, LocalGameServer::Setup{.port = port});
+        server = std::make_unique<LocalGameServer>(name, LocalGameServer::Setup::OnPort(port));
         Aim(server->Port());
         return *server;
     }
