@@ -72,6 +72,10 @@ bool EventQueue::OpenFile(const fs::path& file) {
     db_ = std::make_unique<SqliteDatabase>();
     const bool existed = fs::exists(file);
     const bool opened = db_->Open(file) == SQLITE_OK && (!existed || SoundFile(*db_)) &&
+                        // Only this game's process opens its data folder (the folder lock): the
+                        // log's index can live in its memory, which saves shared-memory locking
+                        // at every commit and needs none where there is none (the browser).
+                        db_->Exec("PRAGMA locking_mode=EXCLUSIVE") == SQLITE_OK &&
                         db_->Exec("PRAGMA journal_mode=WAL") == SQLITE_OK &&
                         db_->Exec("PRAGMA synchronous=NORMAL") == SQLITE_OK && db_->Exec(kSchema) == SQLITE_OK &&
                         Prepare();
@@ -137,7 +141,7 @@ bool EventQueue::Append(std::string_view service, std::string_view name, std::st
     // The newest events say most about the player now; the oldest make room,
     // in the same commit as the new one.
     const bool full = size_ >= capacity_;
-    if (full) db_->Exec("BEGIN");
+    if (full) db_->Exec("SAVEPOINT append");
     const bool dropped = full && dropOldest_->Step() == SQLITE_DONE && sqlite3_changes(db_->Handle()) > 0;
     if (full) dropOldest_->Reset();
     if (dropped) {
@@ -153,13 +157,16 @@ bool EventQueue::Append(std::string_view service, std::string_view name, std::st
     insert_->BindText(5, paramsJson);
     bool kept = insert_->Step() == SQLITE_DONE;
     insert_->Reset();
-    if (full) kept = db_->Exec(kept ? "COMMIT" : "ROLLBACK") == SQLITE_OK && kept;
+    if (full) kept = kept && db_->Exec("RELEASE append") == SQLITE_OK;
     if (!kept) {
-        if (full) db_->Exec("ROLLBACK");
+        if (full) db_->Exec("ROLLBACK TO append; RELEASE append");
         Log::Error("event \"" + std::string(name) + "\" not queued: " + db_->LastError());
         return false;
     }
-    PersistencePoint("event queued");
+    if (together_ == 0)
+        PersistencePoint("event queued");
+    else
+        queuedTogether_ = true;
     EventCapture::Note({static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_->Handle())), id, std::string(service),
                         std::string(name), timeMs, std::string(paramsJson)});
     if (dropped) {
@@ -170,6 +177,22 @@ bool EventQueue::Append(std::string_view service, std::string_view name, std::st
     }
     ++size_;
     return true;
+}
+
+void EventQueue::Together(const std::function<void()>& append) {
+    if (!db_) return append();
+    if (together_++ == 0) {
+        queuedTogether_ = false;
+        db_->Exec("SAVEPOINT together");
+    }
+    append();
+    if (--together_ > 0) return;
+    if (db_->Exec("RELEASE together") != SQLITE_OK) {
+        Log::Error("the event queue could not keep an event's records: " + db_->LastError());
+        db_->Exec("ROLLBACK TO together; RELEASE together");
+        return;
+    }
+    if (queuedTogether_) PersistencePoint("event queued");
 }
 
 std::vector<QueuedEvent> EventQueue::Oldest(std::size_t count) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -59,6 +60,10 @@ public:
     // Queues the event with a new id and the given time; false (with an
     // error line) when it could not be kept.
     bool Append(std::string_view service, std::string_view name, std::string_view paramsJson, std::int64_t timeMs);
+    // Runs `append` (calls of Append) as one commit: the events of one game
+    // event fanned out to several sinks are kept all or none, at the cost of
+    // one commit. Appends inside are not kept until it returns.
+    void Together(const std::function<void()>& append);
     // The oldest `count` events, oldest first.
     std::vector<QueuedEvent> Oldest(std::size_t count) const;
     // Removes these events (by seq: the server has them); others are ignored.
@@ -80,6 +85,8 @@ private:
     std::size_t size_ = 0;
     std::int64_t dropped_ = 0;
     bool durable_ = false;
+    int together_ = 0;             // depth of Together calls
+    bool queuedTogether_ = false;  // an event was appended inside them
     std::mt19937_64 ids_;
 };
 

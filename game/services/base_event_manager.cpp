@@ -7,6 +7,7 @@
 
 #include "engine/analytics/analytics_sink.h"
 #include "engine/analytics/attribution_sink.h"
+#include "engine/analytics/event_queue.h"
 #include "engine/platform/social_sdk.h"
 #include "engine/store/settings_store.h"
 #include "game/services/app_info.h"
@@ -37,21 +38,24 @@ void BaseEventManager::Track(std::string_view eventName) { Track(eventName, Even
 void BaseEventManager::Track(std::string_view eventName, const EventParams& eventParams) {
     ExDebug::Debug("Track event: " + std::string(eventName) + " " + AsJson(eventParams), Tags::Track);
 
-    std::map<std::string, std::string> values;
-    for (const auto& [key, value] : eventParams)
-        if (value.Present()) values.emplace(key, value.Text());
-    engine::AttributionSendEvent(eventName, values);
+    // What each sink queues is kept in one commit.
+    engine::EventQueue::Current().Together([&] {
+        std::map<std::string, std::string> values;
+        for (const auto& [key, value] : eventParams)
+            if (value.Present()) values.emplace(key, value.Text());
+        engine::AttributionSendEvent(eventName, values);
 
-    if (engine::SocialSdkIsInitialized()) engine::SocialSdkLogAppEvent(eventName, values);
+        if (engine::SocialSdkIsInitialized()) engine::SocialSdkLogAppEvent(eventName, values);
 
-    if (!analyticsEnable) return;
-    std::vector<std::pair<std::string, std::string>> parameters;
-    for (const auto& [key, value] : eventParams)
-        if (!key.empty() && value.Present()) parameters.emplace_back(key, value.Text());
-    if (parameters.empty())
-        engine::AnalyticsLogEvent(eventName);
-    else
-        engine::AnalyticsLogEvent(eventName, parameters);
+        if (!analyticsEnable) return;
+        std::vector<std::pair<std::string, std::string>> parameters;
+        for (const auto& [key, value] : eventParams)
+            if (!key.empty() && value.Present()) parameters.emplace_back(key, value.Text());
+        if (parameters.empty())
+            engine::AnalyticsLogEvent(eventName);
+        else
+            engine::AnalyticsLogEvent(eventName, parameters);
+    });
 }
 
 void BaseEventManager::Track(std::string_view eventName, std::string_view eventParamsString) {

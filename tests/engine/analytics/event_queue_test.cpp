@@ -135,6 +135,39 @@ TEST_F(EventQueueTest, AnEventIsKeptOnceAppendReturnsEvenIfTheProcessIsKilledThe
     EXPECT_EQ(queue.Oldest(100).size(), 50u);
 }
 
+// One game event fanned out to two sinks is one commit: a kill keeps both
+// records or, inside it, neither.
+TEST_F(EventQueueTest, TheRecordsOfOneEventAreKeptTogetherOrNotAtAll) {
+    struct Case {
+        const char* what;
+        bool killInside;
+        std::size_t kept;
+    } cases[] = {{"killed after", false, 3}, {"killed between the two", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            EventQueue queue(file, 2);  // full: the second record drops the oldest in the same commit
+            queue.Append("analytics", "home_click_play", "{}", 1);
+            queue.Together([&] {
+                queue.Append("attribution", "level_begin", R"({"level":"3"})", 2);
+                if (c.killInside) raise(SIGKILL);
+                queue.Append("analytics", "level_begin", R"({"level":"3"})", 2);
+            });
+            raise(SIGKILL);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EventQueue queue(file, 2);
+        EXPECT_EQ(queue.Size() + static_cast<std::size_t>(queue.Dropped()), c.kept);
+        EXPECT_EQ(Names(queue).front(), c.killInside ? "home_click_play" : "level_begin");
+    }
+}
+
 TEST_F(EventQueueTest, ParametersBeyondTheirLimitAreRefusedWithAnErrorLine) {
     EventQueue queue(file);
     LogCapture log;
