@@ -26,6 +26,14 @@ bool ParseNumber(const std::string& text, T& out) {
     return !in.fail() && in.peek() == std::char_traits<char>::eof();
 }
 
+// "WxH" with both sides from 64 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 64 &&
+           height >= 64 && width <= 8192 && height <= 8192;
+}
+
 }  // namespace
 
 std::string CliUsage() {
@@ -47,6 +55,8 @@ std::string CliUsage() {
            "  --referrer TEXT   how this install came, as \"af_status=Non-organic&media_source=...\";\n"
            "                    none: the attribution never answers\n"
            "  --from-notification ID  this launch was opened from the game's notification ID\n"
+           "  --size WxH        window (or screen) size in pixels, e.g. 1080x2400 (default 540x960)\n"
+           "  --notch PX        simulate a notch taking PX pixels off the top of the screen\n"
            "  --help            show this text\n";
 }
 
@@ -94,6 +104,14 @@ CliParse ParseCli(const std::vector<std::string>& args) {
             if (!v) break;
             if (!ParseNumber(*v, o.pace) || !(o.pace >= 0.05 && o.pace <= 60))
                 result.error = "--pace takes seconds from 0.05 to 60, not '" + *v + "'";
+        } else if (arg == "--size") {
+            const std::string* v = value("WIDTHxHEIGHT");
+            if (!v) break;
+            if (!ParseSize(*v, o.width, o.height)) result.error = "--size takes WIDTHxHEIGHT from 64 to 8192, not '" + *v + "'";
+        } else if (arg == "--notch") {
+            const std::string* v = value("pixels");
+            if (!v) break;
+            if (!ParseNumber(*v, o.notch) || o.notch < 0) result.error = "--notch takes whole pixels >= 0, not '" + *v + "'";
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {
@@ -128,6 +146,8 @@ CliParse ParseCli(const std::vector<std::string>& args) {
         }
         if (result.error) break;
     }
+    if (!result.error && o.notch >= (o.height > 0 ? o.height : 960) / 2)
+        result.error = "--notch " + std::to_string(o.notch) + " leaves too little of the screen";
     return result;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/autoplay_bot.h"
+#include "engine/render/screen.h"
+#include "engine/ui/safe_area.h"
 #include "game/scene/headless_game.h"
 
 namespace app {
@@ -38,6 +40,8 @@ int RunBot(game::HeadlessGame& world, const CliOptions& options) {
 }  // namespace
 
 int RunGameSceneHeadless(const CliOptions& options) {
+    if (options.width > 0) engine::Screen::SetSize(options.width, options.height);
+    engine::SafeArea::SimulateNotch(options.notch);
     game::HeadlessGame world;
     // The app comes to the front as it launches, as a window's does.
     world.engine.SetAppFocused(true);

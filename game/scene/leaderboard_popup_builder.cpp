@@ -18,15 +18,15 @@ namespace palette = art::palette;
 // the 1440 units a 4:3 tablet's canvas is high with the close button's
 // overhang above it.
 constexpr engine::Vec2 kPanel{980, 1360};
-constexpr engine::Vec2 kRow{880, 52};
-constexpr float kRowStep = 56;
-constexpr float kTopFirstY = 440;
-constexpr float kPagerY = -125;
+constexpr engine::Vec2 kRow{880, 50};
+constexpr float kRowStep = 54;
+constexpr float kTopFirstY = 410;  // the headings under the title's ribbon
+constexpr float kPagerY = -136;
 constexpr float kPagerHeight = 64;
-constexpr float kYourRankY = -190;
-constexpr float kAroundFirstY = -250;
-constexpr float kNameY = -555;
-constexpr float kNameMessageY = -630;
+constexpr float kYourRankY = -198;
+constexpr float kAroundFirstY = -254;
+constexpr float kNameY = -550;
+constexpr float kNameMessageY = -626;
 constexpr const char* kNameFont = "JapaneseGothic";  // names may be in any of the game's scripts
 
 engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& parent, int size, engine::Vec2 at,
@@ -83,8 +83,8 @@ void BuildLeaderboardPopup(engine::Scene& scene, PopUpManager& popups) {
     engine::RectTransform& board = MakeRect(scene, "Board", panel);
     board.SetSizeDelta(kPanel);
     popup.board = &board.GetObject();
-    popup.labels.push_back({&Label(scene, "TopHeading", board, 40, {-80, kTopFirstY + 58}, {560, 56}), "Top 50"});
-    popup.labels.push_back({&Label(scene, "LevelHeading", board, 34, {360, kTopFirstY + 58}, {200, 56},
+    popup.labels.push_back({&Label(scene, "TopHeading", board, 40, {-80, kTopFirstY + 50}, {560, 44}), "Top 50"});
+    popup.labels.push_back({&Label(scene, "LevelHeading", board, 34, {360, kTopFirstY + 50}, {200, 44},
                                    engine::TextAnchor::MiddleRight),
                             "Level"});
     for (int i = 0; i < LeaderboardPopUp::kRowsPerPage; ++i)
@@ -93,7 +93,7 @@ void BuildLeaderboardPopup(engine::Scene& scene, PopUpManager& popups) {
     popup.pageText = &Label(scene, "Page", board, 40, {0, kPagerY}, {200, kPagerHeight});
     popup.nextButton = &MakeButton(scene, "Next", board, {130, kPagerHeight}, {230, kPagerY}, palette::kSecondaryButton, ">");
 
-    popup.labels.push_back({&Label(scene, "YourRank", board, 40, {0, kYourRankY}, {820, 56}), "Your rank"});
+    popup.labels.push_back({&Label(scene, "YourRank", board, 40, {0, kYourRankY}, {820, 50}), "Your rank"});
     for (int i = 0; i < 5; ++i)
         popup.aroundRows.push_back(MakeRow(scene, board, "Around" + std::to_string(i), kAroundFirstY - kRowStep * i));
     popup.notOnBoardText = &Label(scene, "NotOnBoard", board, 40, {0, kAroundFirstY - kRowStep * 2}, {820, 120});

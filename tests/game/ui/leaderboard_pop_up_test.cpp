@@ -7,14 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "engine/input/text_input.h"
 #include "engine/render/screen.h"
-#include "engine/ui/canvas_draw_source.h"
-#include "engine/window/window.h"
 #include "engine/ui/rect_transform.h"
 #include "game/services/leaderboard.h"
 #include "game/ui/home_ui.h"
@@ -158,119 +154,63 @@ TEST_F(LeaderboardPopUpTest, WithoutTheServerItSaysSoAndOffersToTryAgain) {
     EXPECT_TRUE(popup.retryButton->GetObject().ActiveSelf());
 }
 
-// A window of its own at a shape's size, drawing the game's canvases: to
-// look at the other shapes (PM_DRAW_ALL_SHAPES=1 with PM_UPDATE_GOLDENS=1
-// writes them beside the goldens, not kept).
-class ShapeDrawing {
-public:
-    ShapeDrawing(HeadlessGame& world, int width, int height) : world_(world) {
-        engine::WindowOptions options;
-        options.width = width;
-        options.height = height;
-        options.frameCap = 0;
-        window_ = engine::WindowSystem::Open(options).window;
-        if (!window_) return;
-        renderer_ = engine::Renderer::Create(*window_).renderer;
-        if (!renderer_) return;
-        ui_ = std::make_unique<engine::CanvasDrawSource>(world.engine.GetScene());
-        renderer_->SetUiSource(ui_.get());
-        world.engine.AddSystem(*renderer_);
-    }
-    ~ShapeDrawing() {
-        if (!renderer_) return;
-        renderer_->SetUiSource(nullptr);
-        world_.engine.RemoveSystem(*renderer_);
-    }
-    engine::Renderer* renderer() const { return renderer_.get(); }
-
-private:
-    HeadlessGame& world_;
-    std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::Renderer> renderer_;
-    std::unique_ptr<engine::CanvasDrawSource> ui_;
-};
-
-// The popup drawn at a phone's, a notched tall phone's and a tablet's shape:
+// The popup at a phone's, a notched tall phone's and a tablet's shape:
 // every part of it inside the safe area, the two lists and the name apart.
-class LeaderboardShapes : public LeaderboardFixture {
+class LeaderboardShapes : public DrawnOnEveryShape<LeaderboardFixture> {
 protected:
-    void TearDown() override {
-        drawing_.reset();
-        shapeDrawing_.reset();
-        LeaderboardFixture::TearDown();
-        engine::Screen::SetSize(540, 960);
-        engine::Screen::SetSafeArea({0, 0, 540, 960});
-    }
     static engine::Rect ScreenRect(engine::SceneObject& object) {
         auto corners = static_cast<engine::RectTransform&>(object.GetTransform()).WorldCorners();
         return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
     }
-    std::unique_ptr<GameDrawing> drawing_;
-    std::unique_ptr<ShapeDrawing> shapeDrawing_;
 };
 
-TEST_F(LeaderboardShapes, TheBoardFitsInsideTheSafeAreaOnEveryShape) {
-    struct Shape {
-        int width, height;
-        engine::Rect safe;
-        const char* golden;  // drawn and compared at the goldens' size only
-    } shapes[] = {{540, 960, {0, 0, 540, 960}, "leaderboard_popup"},
-                  {1080, 2400, {0, 60, 1080, 2220}, nullptr},
-                  {1536, 2048, {0, 0, 1536, 2048}, nullptr}};
+TEST_P(LeaderboardShapes, TheBoardFitsInsideTheSafeArea) {
     testing_support::LocalGameServer& server = StartGameServer();
     FillBoard(server);
-    for (const Shape& shape : shapes) {
-        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
-        engine::Screen::SetSize(shape.width, shape.height);
-        engine::Screen::SetSafeArea(shape.safe);
-        Launch(5);
-        AwaitReplies();
-        ReportOwnLevel(server, 5);
-        // A name of its own: the generated one follows the install's random digest.
-        engine::SetLeaderboardDisplayName("Robin", Manager(), [](const engine::DisplayNameChange&) {});
-        AwaitReplies();
-        if (shape.golden)
-            drawing_ = std::make_unique<GameDrawing>(*world);
-        else if (std::getenv("PM_DRAW_ALL_SHAPES"))
-            shapeDrawing_ = std::make_unique<ShapeDrawing>(*world, shape.width, shape.height);
-        LeaderboardPopUp& popup = Open();
-        ASSERT_TRUE(popup.Scores().ok);
-        Seconds(1);  // the popup's scale-in
-        std::vector<engine::SceneObject*> parts = {&popup.closeButton->GetObject(), &popup.pageText->GetObject(),
-                                                   &popup.prevButton->GetObject(), &popup.nextButton->GetObject(),
-                                                   &popup.nameField->GetObject(), &popup.saveButton->GetObject()};
-        for (const auto& rows : {popup.topRows, popup.aroundRows})
-            for (const LeaderboardPopUp::Row& row : rows)
-                if (row.root->ActiveSelf()) parts.push_back(row.root.Get());
-        ASSERT_TRUE(popup.aroundRows[0].root->ActiveSelf());
-        for (engine::SceneObject* part : parts) {
-            const engine::Rect r = ScreenRect(*part);
-            EXPECT_GE(r.x, shape.safe.x) << part->Name();
-            EXPECT_GE(r.y, shape.safe.y) << part->Name();
-            EXPECT_LE(r.x + r.width, shape.safe.x + shape.safe.width) << part->Name();
-            EXPECT_LE(r.y + r.height, shape.safe.y + shape.safe.height) << part->Name();
-        }
-        // Top to bottom: the last row of the page over the pager, the pager
-        // over the player's rows, the player's last row over the name.
-        const engine::Rect lastTop = ScreenRect(*popup.topRows.back().root), pager = ScreenRect(popup.pageText->GetObject());
-        const engine::Rect lastAround = ScreenRect(*popup.aroundRows.back().root);
-        const engine::Rect name = ScreenRect(popup.nameField->GetObject());
-        EXPECT_GT(lastTop.y, pager.y + pager.height);
-        EXPECT_GT(pager.y, ScreenRect(*popup.aroundRows[0].root).y + ScreenRect(*popup.aroundRows[0].root).height);
-        EXPECT_GT(lastAround.y, name.y + name.height);
-        engine::Renderer* renderer = drawing_ ? drawing_->renderer() : shapeDrawing_ ? shapeDrawing_->renderer() : nullptr;
-        if (renderer) {
-            Frames(1);
-            const std::string file = shape.golden ? shape.golden
-                                                  : "leaderboard_popup_" + std::to_string(shape.width) + "x" +
-                                                        std::to_string(shape.height);
-            EXPECT_TRUE(engine::render_test::MatchesGolden(renderer->ReadPixels(), file, 2, "tests/game/ui/goldens"));
-        }
-        drawing_.reset();
-        shapeDrawing_.reset();
-        world.reset();
+    ASSERT_TRUE(LaunchDrawn(5));
+    AwaitReplies();
+    ReportOwnLevel(server, 5);
+    // A name of its own: the generated one follows the install's random digest.
+    engine::SetLeaderboardDisplayName("Robin", Manager(), [](const engine::DisplayNameChange&) {});
+    AwaitReplies();
+    LeaderboardPopUp& popup = Open();
+    ASSERT_TRUE(popup.Scores().ok);
+    Seconds(1);  // the popup's scale-in
+    const engine::Rect safe = engine::Screen::SafeArea();
+    std::vector<engine::SceneObject*> parts = {&popup.closeButton->GetObject(), &popup.pageText->GetObject(),
+                                               &popup.prevButton->GetObject(), &popup.nextButton->GetObject(),
+                                               &popup.nameField->GetObject(), &popup.saveButton->GetObject()};
+    for (const auto& rows : {popup.topRows, popup.aroundRows})
+        for (const LeaderboardPopUp::Row& row : rows)
+            if (row.root->ActiveSelf()) parts.push_back(row.root.Get());
+    ASSERT_TRUE(popup.aroundRows[0].root->ActiveSelf());
+    for (engine::SceneObject* part : parts) {
+        const engine::Rect r = ScreenRect(*part);
+        EXPECT_GE(r.x, safe.x) << part->Name();
+        EXPECT_GE(r.y, safe.y) << part->Name();
+        EXPECT_LE(r.x + r.width, safe.x + safe.width) << part->Name();
+        EXPECT_LE(r.y + r.height, safe.y + safe.height) << part->Name();
     }
+    // Top to bottom: the title over the list's heading, the heading over the
+    // first row, the page's last row over the pager, the pager over the
+    // player's rows, the player's last row over the name.
+    const engine::Rect lastTop = ScreenRect(*popup.topRows.back().root), pager = ScreenRect(popup.pageText->GetObject());
+    const engine::Rect firstAround = ScreenRect(*popup.aroundRows[0].root);
+    const engine::Rect lastAround = ScreenRect(*popup.aroundRows.back().root);
+    const engine::Rect name = ScreenRect(popup.nameField->GetObject());
+    const engine::Rect title = ScreenRect(popup.labels[0].text->GetObject());
+    engine::Transform* headingAt = popup.board->GetTransform().Find("TopHeading");
+    ASSERT_TRUE(headingAt);
+    const engine::Rect heading = ScreenRect(headingAt->GetObject());
+    EXPECT_GT(title.y, heading.y + heading.height);
+    EXPECT_GT(heading.y, ScreenRect(*popup.topRows[0].root).y + ScreenRect(*popup.topRows[0].root).height);
+    EXPECT_GT(lastTop.y, pager.y + pager.height);
+    EXPECT_GT(pager.y, firstAround.y + firstAround.height);
+    EXPECT_GT(lastAround.y, name.y + name.height);
+    EXPECT_TRUE(LooksLike("leaderboard_popup"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LeaderboardShapes, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace
 }  // namespace game::testing
