@@ -23,6 +23,7 @@ struct CliOptions {
     double pace = 1.0;      // seconds between the bot's taps
     std::string apiUrl;    // the game's server, over the deployment settings
     std::optional<std::string> referrer;  // install referrer of this launch; "none": no answer
+    std::optional<int> fromNotification;  // the notification this launch was opened from
     int width = 0, height = 0;  // --size: the window (or headless screen) in pixels; 0 keeps the default
     int notch = 0;              // --notch: pixels of a simulated notch at the top
     bool help = false;

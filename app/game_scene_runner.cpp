@@ -12,6 +12,10 @@ namespace app {
 
 namespace {
 
+// Long enough for a local server to take a long run's events, short enough
+// not to hold up the end when it is slow.
+constexpr double kEventDrainSeconds = 3;
+
 int RunBot(game::HeadlessGame& world, const CliOptions& options) {
     AutoplayBot bot(world, options.pace);
     int won = 0, timedOut = 0, interstitials = 0, videos = 0;
@@ -44,6 +48,8 @@ int RunGameSceneHeadless(const CliOptions& options) {
     if (options.width > 0) engine::Screen::SetSize(options.width, options.height);
     engine::SafeArea::SimulateNotch(options.notch);
     game::HeadlessGame world;
+    // The app comes to the front as it launches, as a window's does.
+    world.engine.SetAppFocused(true);
     int code = 0;
     if (options.autoplay) {
         code = RunBot(world, options);
@@ -55,8 +61,9 @@ int RunGameSceneHeadless(const CliOptions& options) {
                     world.engine.GetScene().ObjectCount());
     }
     // The end of a run is leaving the app, as closing the window is: an
-    // unfinished level is saved.
+    // unfinished level is saved, and the events go to the server if they can.
     world.engine.SetAppPaused(true);
+    world.runtime.Events().Drain(kEventDrainSeconds);
     return code;
 }
 

@@ -5,6 +5,8 @@ namespace engine {
 Runtime::Runtime(const Clock* clock, AudioOutput audio)
     : engine_(clock), physics_(engine_), tweens_(engine_), audio_(audio) {
     engine_.AddSystem(http_);
+    engine_.AddSystem(events_);
+    engine_.AddSystem(notifications_);
     engine_.AddSystem(audio_);
     engine_.AddSystem(ads_);
 }
@@ -16,6 +18,8 @@ Runtime::~Runtime() {
     http_.CancelAll();
     engine_.RemoveSystem(ads_);
     engine_.RemoveSystem(audio_);
+    engine_.RemoveSystem(notifications_);
+    engine_.RemoveSystem(events_);
     engine_.RemoveSystem(http_);
 }
 

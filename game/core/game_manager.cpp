@@ -14,6 +14,7 @@
 #include "game/services/event_manager.h"
 #include "game/services/interstitial_ad.h"
 #include "game/services/leaderboard.h"
+#include "game/services/local_notification_manager.h"
 #include "game/ui/game_play_ui.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
@@ -111,7 +112,7 @@ void GameManager::GamePass() {
     });
     store.Backup();
     OnLevelPassed.Invoke();
-    Leaderboard::ReportScore(maxLevelID);
+    Leaderboard::Instance().ReportScore(maxLevelID);
 }
 
 void GameManager::ShowInterstitialIf(bool paceAllows) {
@@ -128,7 +129,9 @@ void GameManager::CheckShowInterstitialAd() { ShowInterstitialIf(AdManager::Shou
 
 void GameManager::CheckShowShortInterstitialAd() { ShowInterstitialIf(AdManager::ShouldShowPauseInterstitialAd()); }
 
-void GameManager::AskAndInvokeCheckNotificaiton() { LocalNotificationManager::RegisterNotifications(); }
+void GameManager::AskAndInvokeCheckNotificaiton() {
+    if (auto* notifications = GetObject().GetComponent<LocalNotificationManager>()) notifications->RegisterNotifications();
+}
 
 std::int32_t GameManager::EachLevelUnlockChessProgress(int Level) {
     static constexpr std::int32_t kPoints[10] = {50, 50, 34, 34, 34, 20, 20, 20, 20, 20};

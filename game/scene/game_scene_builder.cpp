@@ -13,6 +13,7 @@
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_parts.h"
 #include "game/services/button_audio_listener.h"
+#include "game/services/local_notification_manager.h"
 
 namespace game {
 
@@ -88,6 +89,7 @@ GameManager& WireGameManager(engine::Scene& scene, const content::ContentLibrary
     engine::SceneObject& object = scene.CreateObject("GameManager");
     object.SetActive(false);
     auto& manager = object.AddComponent<GameManager>();
+    object.AddComponent<LocalNotificationManager>();
     manager.englishFont = std::string(engine::Fonts::kDefaultName);
     manager.japaneseFont = "JapaneseGothic";
     manager.homeUI = home.homeUI;

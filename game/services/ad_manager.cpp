@@ -63,10 +63,10 @@ void BaseAdManager::MarkLastAdTime() { NOVUCommonUtil::NoteCurrentDatetime(lastA
 void BaseAdManager::ResetLastAdTime() { engine::SettingsStore::Current().DeleteKey(lastAdTimeKey); }
 
 void BaseAdManager::Log(const std::string& adUnitId, std::string_view eventName, std::int32_t errorCode) {
-    std::map<std::string, std::string> parameters{{"network", GetNetworkName(adUnitId)}};
-    if (errorCode != 0) parameters["code"] = std::to_string(errorCode);
-    if (eventName == "inter_ad_show") parameters["count"] = std::to_string(TakeCount(interCountKey));
-    if (eventName == "banner_ad_show") parameters["count"] = std::to_string(TakeCount(bannerCountKey));
+    EventParams parameters{{"network", GetNetworkName(adUnitId)}};
+    if (errorCode != 0) parameters["code"] = errorCode;
+    if (eventName == "inter_ad_show") parameters["count"] = TakeCount(interCountKey);
+    if (eventName == "banner_ad_show") parameters["count"] = TakeCount(bannerCountKey);
     BaseEventManager::Track(eventName, parameters);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/time/time_state.h"
 #include "game/util/local_date_time.h"
 #include "tests/game/scene/game_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 #include "tests/support/scripted_ad_network.h"
 
 namespace game::testing {
@@ -35,10 +36,7 @@ protected:
     // Every tracked event whose name is one of these, as "name key=value ...".
     std::vector<std::string> Events(std::initializer_list<std::string_view> names) const {
         std::vector<std::string> out;
-        for (const std::string& call : StandInCalls::All()) {
-            constexpr std::string_view kTrack = "BaseEventManager.Track ";
-            if (call.rfind(kTrack, 0) != 0) continue;
-            const std::string event = call.substr(kTrack.size());
+        for (const std::string& event : TrackedEvents()) {
             for (std::string_view name : names)
                 if (event == name || event.rfind(std::string(name) + " ", 0) == 0) out.push_back(event);
         }

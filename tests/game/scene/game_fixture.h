@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/analytics/event_capture.h"
 #include "engine/input/pointer_input.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
@@ -22,7 +23,6 @@
 #include "game/ui/open_game_panel.h"
 #include "game/util/deployment_settings.h"
 #include "game/util/game_config_key.h"
-#include "game/util/stand_in_calls.h"
 
 namespace game::testing {
 
@@ -41,7 +41,7 @@ protected:
         engine::SeedGameRandom(7);
         GameConfigKey::isLog = true;  // tests read the information lines
         DeploymentSettings::Clear();  // no server unless a test starts one
-        StandInCalls::Clear();
+        events.Clear();
         engine::PointerInput::Drain();
     }
     void TearDown() override {
@@ -130,6 +130,7 @@ protected:
     }
 
     engine::SettingsStore settings;
+    engine::EventCapture events;  // what the game sends (tracked_events.h reads it)
     std::filesystem::path folder;
     // The next launch's ad network, when a test brings its own (else the
     // deployment's: none, since tests have no deployment settings).

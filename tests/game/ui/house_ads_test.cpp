@@ -17,6 +17,7 @@
 #include "game/ui/level_time_out.h"
 #include "game/util/common_util.h"
 #include "tests/game/scene/house_ads_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(HouseAdsTest, ATimedOutLevelGoesOnWithSixtySecondsOnlyOnceTheWholeVideoHa
     EXPECT_TRUE(Play().isPlaying);
     EXPECT_EQ(Timer().leftTime, 60);
     EXPECT_TRUE(settings.HasKey(LevelTimeOut::dailyKey));
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_fail_add_time"), 1);
+    EXPECT_EQ(Tracked("level_fail_add_time"), 1);
     Seconds(0.5);
     EXPECT_FALSE(OpenPopup("LevelTimeOut"));
 }
@@ -200,7 +201,7 @@ TEST_F(HouseAdsTest, TheInventoryComesFromTheGamesServerWithTheOperatorsKnobs) {
     const engine::Image* picture = banner->GetTransform().Find("Picture")->GetObject().GetComponent<engine::Image>();
     ASSERT_TRUE(picture->sprite && picture->sprite->texture);
     EXPECT_EQ(picture->sprite->texture->Width(), 256) << "the server's picture";
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track banner_ad_show count=1 network=house"), 1);
+    EXPECT_EQ(Tracked("banner_ad_show count=1 network=house"), 1);
 
     // The operator turns the fill rate down: no ad fills, each load fails with the operator's code.
     std::string inventory = engine::ReadFile(server.Content() / "ads" / "inventory.json").value_or("");
@@ -208,14 +209,14 @@ TEST_F(HouseAdsTest, TheInventoryComesFromTheGamesServerWithTheOperatorsKnobs) {
     ASSERT_NE(inventory.find(full), std::string::npos);
     inventory.replace(inventory.find(full), full.size(), none);
     ASSERT_TRUE(engine::WriteFileAtomic(server.Content() / "ads" / "inventory.json", inventory));
-    StandInCalls::Clear();
+    ForgetTracked();
     Launch(4);
     StartLevel();
     Seconds(1);
     EXPECT_FALSE(AdView(Names::kBanner));
     EXPECT_FALSE(RewardedAd::IsReady());
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track rewarded_ad_load_fail code=204"), 1);
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track banner_ad_load_fail code=204"), 1);
+    EXPECT_EQ(Tracked("rewarded_ad_load_fail code=204"), 1);
+    EXPECT_EQ(Tracked("banner_ad_load_fail code=204"), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ui/shop_panel.h"
 #include "game/ui/spin_light.h"
 #include "tests/support/scripted_ad_network.h"
+#include "tests/game/scene/tracked_events.h"
 #include "tests/game/ui/home_fixture.h"
 
 namespace game::testing {
@@ -148,7 +149,7 @@ TEST_F(ShopTest, TenVideosADayThenACountdownToMidnightAndTenMoreTheNextDay) {
         Seconds(0.1);
     }
     EXPECT_EQ(ads->shows.size(), 10u);
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track ad_rewarded count=10 network=scripted reward=WatchAdToAddCoins"), 1);
+    EXPECT_EQ(Tracked("ad_rewarded count=10 network=scripted reward=WatchAdToAddCoins"), 1);
     EXPECT_FALSE(shop.ADSCoin->interactable);
     EXPECT_FALSE(shop.adsShowGO->ActiveSelf());
     ASSERT_TRUE(shop.timeText->GetObject().ActiveSelf());
