@@ -7,11 +7,14 @@
 #include <string>
 
 #include "app/game_scene_runner.h"
+#include "app/start_profile.h"
 #include "app/windowed_game.h"
 #include "engine/log/log.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
 #include "game/content/model_report.h"
+#include "game/content/model_table.h"
+#include "game/data/level_table_design.h"
 #include "game/util/game_config_key.h"
 
 namespace app {
@@ -28,6 +31,9 @@ void SetUpServices(const CliOptions& options) {
         if (auto logFile = data.Resolve("/log.txt")) engine::Log::SetFile(*logFile);
     }
     engine::SeedGameRandom(options.seed);
+    if (options.startLevel > 0)
+        WriteReachedProfile(ProfileReaching(options.startLevel, static_cast<int>(game::content::ModelTable().size()),
+                                            game::DesignLevelTable(game::LevelTableStyle::BuiltIn)));
 }
 
 bool HaveDisplay() {

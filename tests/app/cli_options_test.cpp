@@ -19,6 +19,11 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(window.options.screenshot, "/tmp/a.png");
     EXPECT_EQ(window.options.fps, 30);
     EXPECT_TRUE(window.options.listModels);
+    auto bot = ParseCli({"--autoplay", "--player", "slower", "--start-level", "40", "--data-dir", "/tmp/y"});
+    ASSERT_FALSE(bot.error) << *bot.error;
+    EXPECT_EQ(bot.options.player, "slower");
+    EXPECT_EQ(bot.options.startLevel, 40);
+    EXPECT_EQ(ParseCli({"--autoplay"}).options.player, "oracle");
 }
 
 TEST(CliOptions, RejectsBadInputWithAReason) {
@@ -29,7 +34,9 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
     for (const Case& c : {Case{{"--frames"}, "--frames"}, Case{{"--frames", "-3"}, "-3"},
                           Case{{"--frames", "12x"}, "12x"}, Case{{"--seed", "abc"}, "abc"},
                           Case{{"--bogus"}, "--bogus"}, Case{{"--data-dir"}, "folder"}, Case{{"--fps", "45"}, "45"},
-                          Case{{"--screenshot"}, "file"}}) {
+                          Case{{"--screenshot"}, "file"}, Case{{"--player", "robot"}, "robot"},
+                          Case{{"--start-level", "0", "--data-dir", "/tmp/y"}, "'0'"},
+                          Case{{"--start-level", "5"}, "--data-dir"}}) {
         auto parse = ParseCli(c.args);
         ASSERT_TRUE(parse.error) << c.args.front();
         EXPECT_NE(parse.error->find(c.mentions), std::string::npos) << *parse.error;
