@@ -118,7 +118,9 @@ BotLevelResult AutoplayBot::PlayLevel() {
     double giveUp = start + 10.0 * (result.time + 60) + 600;
     while (!passed_ && world_.engine.Time().Time() < giveUp) {
         if (!play.isPlaying) {
-            if (AnswerTimeOut(result)) player_->BeginLevel();  // a new board
+            if (!AnswerTimeOut(result)) continue;
+            if (mostRestarts_ >= 0 && result.restarts > mostRestarts_) break;
+            player_->BeginLevel();  // a new board
             continue;
         }
         player_->Move(result);

@@ -27,6 +27,8 @@ public:
 
     // Plays the level the player is on, from home or from the last win.
     BotLevelResult PlayLevel();
+    // After this many restarts of one level the bot stops trying (not won).
+    void GiveUpAfterRestarts(int restarts) { mostRestarts_ = restarts; }
 
 private:
     // The time-out popup: coins if it can, else the failed popup's restart
@@ -39,6 +41,7 @@ private:
     BotFinger finger_;
     std::unique_ptr<BotPlayer> player_;
     bool passed_ = false;
+    int mostRestarts_ = -1;  // none: it keeps trying until the time budget runs out
     int clockAtPass_ = 0;
     int passSubscription_ = 0;
 };
