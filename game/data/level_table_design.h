@@ -22,6 +22,12 @@ inline constexpr int kMaxLevelAmount = 50;
 
 std::vector<LevelModel> DesignLevelTable(LevelTableStyle style);
 
+// The share of a row's clock the design means the modelled average player
+// (docs/levels.md) to have left when the board is cleared.
+double DesignClockLeft(LevelTableStyle style, int level);
+// Seconds that player needs, on average, to clear a board of that many kinds.
+double ModelledClearSeconds(int kinds);
+
 // "level1.json" or "remote/LevelRemote<N>.json", relative to the assets folder.
 std::string_view LevelTableFile(LevelTableStyle style);
 
