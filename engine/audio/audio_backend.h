@@ -45,6 +45,9 @@ public:
     virtual void Resume(ChannelId channel) = 0;
     virtual void Stop(ChannelId channel) = 0;
     virtual ChannelState State(ChannelId channel) = 0;
+    // Frames played since the clip or stream was started: a looping clip
+    // wraps round to 0, a stream counts on across its chunks; pauses hold it.
+    virtual double PlayedFrames(ChannelId channel) = 0;
 
     // Real seconds since the last call; the silent output moves its voices on.
     virtual void Advance(double seconds) = 0;

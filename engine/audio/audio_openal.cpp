@@ -19,6 +19,7 @@ struct Channel {
     ALuint source = 0;
     std::vector<ALuint> streamBuffers;  // made on first streaming use
     std::vector<ALuint> freeBuffers;
+    double unqueuedFrames = 0;  // frames of stream chunks played and taken off the queue
 };
 
 struct ClipBuffer {
@@ -82,6 +83,7 @@ public:
         alSourceStop(c->source);
         alSourcei(c->source, AL_BUFFER, static_cast<ALint>(buffer));
         c->freeBuffers = c->streamBuffers;  // setting a buffer unqueued any stream
+        c->unqueuedFrames = 0;
         alSourcei(c->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
         alSourcePlay(c->source);
     }
@@ -101,6 +103,7 @@ public:
             alGenBuffers(kStreamSlots, c->streamBuffers.data());
         }
         c->freeBuffers = c->streamBuffers;
+        c->unqueuedFrames = 0;
     }
 
     int FreeStreamSlots(ChannelId id) override {
@@ -111,6 +114,7 @@ public:
         while (processed-- > 0) {
             ALuint done = 0;
             alSourceUnqueueBuffers(c->source, 1, &done);
+            c->unqueuedFrames += FramesIn(done);
             c->freeBuffers.push_back(done);
         }
         return static_cast<int>(c->freeBuffers.size());
@@ -148,6 +152,15 @@ public:
         }
     }
 
+    // The source's offset counts from the first buffer still queued.
+    double PlayedFrames(ChannelId id) override {
+        Channel* c = Find(id);
+        if (!c) return 0;
+        ALint offset = 0;
+        alGetSourcei(c->source, AL_SAMPLE_OFFSET, &offset);
+        return c->unqueuedFrames + offset;
+    }
+
     void Advance(double /*seconds*/) override {
         // OpenAL keeps its own time; here only buffers of clips nobody holds go.
         Bind();
@@ -178,6 +191,15 @@ private:
         Bind();
         auto it = channels_.find(id);
         return it == channels_.end() ? nullptr : &it->second;
+    }
+
+    static double FramesIn(ALuint buffer) {
+        ALint bytes = 0, channels = 1, bits = 16;
+        alGetBufferi(buffer, AL_SIZE, &bytes);
+        alGetBufferi(buffer, AL_CHANNELS, &channels);
+        alGetBufferi(buffer, AL_BITS, &bits);
+        const int frameBytes = channels * bits / 8;
+        return frameBytes > 0 ? static_cast<double>(bytes / frameBytes) : 0;
     }
 
     static ALint SourceState(const Channel& c) {

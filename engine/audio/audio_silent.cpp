@@ -17,6 +17,7 @@ struct SilentChannel {
     bool loop = false;
     bool streaming = false;
     double position = 0;         // frames into the clip or the front chunk
+    double streamedFrames = 0;   // frames of the chunks already played
     std::int64_t clipFrames = 0;
     std::deque<std::int64_t> queued;  // frames of each queued chunk
 };
@@ -42,6 +43,7 @@ public:
         c->sampleRate = clip->SampleRate();
         c->loop = loop;
         c->position = 0;
+        c->streamedFrames = 0;
         c->state = ChannelState::Playing;
     }
 
@@ -57,6 +59,7 @@ public:
         c->loop = false;
         c->queued.clear();
         c->position = 0;
+        c->streamedFrames = 0;
     }
 
     int FreeStreamSlots(ChannelId id) override {
@@ -89,6 +92,11 @@ public:
         SilentChannel* c = Find(id);
         return c ? c->state : ChannelState::Stopped;
     }
+    double PlayedFrames(ChannelId id) override {
+        SilentChannel* c = Find(id);
+        if (!c) return 0;
+        return c->streaming ? c->streamedFrames + c->position : c->position;
+    }
 
     void Advance(double seconds) override {
         for (auto& [id, c] : channels_) {
@@ -118,6 +126,7 @@ private:
     static void ConsumeChunks(SilentChannel& c) {
         while (!c.queued.empty() && c.position >= static_cast<double>(c.queued.front())) {
             c.position -= static_cast<double>(c.queued.front());
+            c.streamedFrames += static_cast<double>(c.queued.front());
             c.queued.pop_front();
         }
         if (c.queued.empty()) {

@@ -70,6 +70,11 @@ bool AudioSource::IsPaused() const {
     return audio && audio->IsPaused(main_);
 }
 
+double AudioSource::Time() const {
+    const AudioSystem* audio = AudioSystem::Current();
+    return audio ? audio->PlaybackSeconds(main_) : 0;
+}
+
 void AudioSource::OnDisable() { ReleaseVoices(); }
 
 void AudioSource::ReleaseVoices() {

@@ -35,6 +35,9 @@ public:
     // The clip or a one-shot is sounding (paused ones are not).
     bool IsPlaying() const;
     bool IsPaused() const;
+    // How far into its clip the source is, in seconds of the clip: a pause
+    // holds it, a loop starts it over; 0 when it is neither playing nor paused.
+    double Time() const;
 
     // What the mixer applies: volume within 0..1, or 0 while muted.
     float EffectiveVolume() const;

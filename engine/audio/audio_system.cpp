@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <utility>
 
 #include "engine/audio/audio_backend.h"
@@ -249,6 +250,16 @@ bool AudioSystem::IsPlaying(VoiceId id) const {
     if (!voice || !voice->started || voice->paused) return false;
     if (voice->stream && !voice->streamEnded) return true;
     return backend_->State(voice->channel) == ChannelState::Playing;
+}
+
+double AudioSystem::PlaybackSeconds(VoiceId id) const {
+    const Voice* voice = Find(id);
+    if (!voice || !voice->started || !voice->clip || voice->clip->SampleRate() <= 0) return 0;
+    double frames = backend_->PlayedFrames(voice->channel);
+    // A looping stream reads on from the file's start into the same chunks.
+    if (voice->stream && voice->loop && voice->clip->FrameCount() > 0)
+        frames = std::fmod(frames, static_cast<double>(voice->clip->FrameCount()));
+    return frames / voice->clip->SampleRate();
 }
 
 bool AudioSystem::IsPaused(VoiceId id) const {

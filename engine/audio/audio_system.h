@@ -62,6 +62,8 @@ public:
     // Sounding now: started, not paused, not finished.
     bool IsPlaying(VoiceId voice) const;
     bool IsPaused(VoiceId voice) const;
+    // Seconds into the clip (a loop starts over); 0 unless playing or paused.
+    double PlaybackSeconds(VoiceId voice) const;
     // Takes the owner's volume, pitch, mute and loop at once (else at the next update).
     void ApplyMix(VoiceId voice);
 

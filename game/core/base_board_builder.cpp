@@ -51,9 +51,7 @@ void BaseBoardBuilder::CreatChessWithProgress(const std::vector<CacheChessData>&
         else
             allChess.push_back(&item);
     }
-    // A tray item saved in flight finishes its way to its slot.
-    if (BaseBufferManager* tray = GamePlay::Instance().bufferManager.Get(); tray && tray->Count() > 0)
-        tray->RefreshListPosition(0, false);
+    if (BaseBufferManager* tray = GamePlay::Instance().bufferManager.Get()) tray->FlyRestoredToSlots();
 }
 
 void BaseBoardBuilder::RemoveChess(ChessItem& item) {
@@ -92,10 +90,10 @@ void BaseBoardBuilder::AutoTip(int firstId, int collectionCount) {
     }
 }
 
+// The board's own list: an item sits on a child of its instance, never on a
+// direct child of the board root.
 void BaseBoardBuilder::ResetAllChess() {
-    if (!content) return;
-    for (engine::Transform* child : content->Children()) {
-        auto* item = child->GetObject().GetComponent<ChessItem>();
+    for (const auto& item : allChess) {
         if (item && item->isTouch) {
             item->isTouch = false;
             item->scalePercent = 0;

@@ -35,17 +35,27 @@ void BaseBufferManager::SendChessToIndex(ChessItem& chess, int index) {
 }
 
 void BaseBufferManager::RefreshListPosition(int index, bool /*callBack*/) {
-    engine::Ref<BaseBufferManager> self = this;
-    for (int k = std::max(index, 0); k < Count(); ++k) {
-        engine::Ref<ChessItem> item = chessList[static_cast<std::size_t>(k)];
-        if (!item) continue;
-        item->isMoving = true;
-        engine::Tweens::Move(item->Parent(), SlotPosition(k), 0.3f).OnComplete([self, item] {
-            if (!self || !item) return;
-            item->isMoving = false;
-            self->CheckBreak(item->id);
-        });
+    for (int k = std::max(index, 0); k < Count(); ++k) FlyToSlot(k);
+}
+
+void BaseBufferManager::FlyRestoredToSlots() {
+    constexpr float kInSlot = 1e-3f;
+    for (int k = 0; k < Count(); ++k) {
+        ChessItem* item = chessList[static_cast<std::size_t>(k)].Get();
+        if (item && (item->Parent().Position() - SlotPosition(k)).Length() > kInSlot) FlyToSlot(k);
     }
+}
+
+void BaseBufferManager::FlyToSlot(int k) {
+    engine::Ref<ChessItem> item = chessList[static_cast<std::size_t>(k)];
+    if (!item) return;
+    item->isMoving = true;
+    engine::Ref<BaseBufferManager> self = this;
+    engine::Tweens::Move(item->Parent(), SlotPosition(k), 0.3f).OnComplete([self, item] {
+        if (!self || !item) return;
+        item->isMoving = false;
+        self->CheckBreak(item->id);
+    });
 }
 
 void BaseBufferManager::CheckBreak(int id) {

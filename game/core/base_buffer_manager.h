@@ -27,6 +27,9 @@ public:
     void AddChess(ChessItem& chess);
     void SendChessToIndex(ChessItem& chess, int index);
     void RefreshListPosition(int index, bool callBack);
+    // After a restore: items already in their slots stay put, one saved on
+    // its way to its slot flies on.
+    void FlyRestoredToSlots();
     void RemoveFromList(std::vector<ChessItem*> items, engine::Vec3 pos);
     bool RecallOneChess();
     void ResetAllChess();
@@ -43,6 +46,7 @@ public:
     int Count() const { return static_cast<int>(chessList.size()); }
 
 private:
+    void FlyToSlot(int k);
     void SendBack(ChessItem& item);
     void ClearStep(engine::Ref<ChessItem> item, int i, engine::Vec3 pos);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/quat.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time_state.h"
 #include "engine/tween/tweens.h"
@@ -88,7 +89,10 @@ engine::Rigidbody& ChessItem::AddBody() {
     return body;
 }
 
+// Also the collider: a reset-prop glide the tray cut short never turned it
+// back on, and an item without one falls through the floor out of reach.
 void ChessItem::Enable() {
+    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(true);
     if (!GetComponent<engine::Rigidbody>()) {
         engine::Rigidbody& body = AddBody();
         rigid = &body;

@@ -19,8 +19,9 @@ void GamePlay::ExplodTheItems() {
     for (ChessItem* item : GetScene().FindObjectsOfType<ChessItem>()) {
         auto* body = item->GetComponent<engine::Rigidbody>();
         if (!body) continue;  // tray items stay
+        // Whole speeds, sideways -6 to 5 and upwards 14 to 19.
         float x = static_cast<float>(random.IntRange(-6, 6));
-        float y = static_cast<float>(random.IntRangeInclusive(14, 20));
+        float y = static_cast<float>(random.IntRange(14, 20));
         float z = static_cast<float>(random.IntRange(-6, 6));
         body->AddForce({x, y, z}, engine::ForceMode::VelocityChange);
     }

@@ -7,10 +7,10 @@
 
 namespace game {
 
-void CoinsManager::OnCreate() {
-    Singleton<CoinsManager>::OnCreate();
-    Reset();
-}
+// Its own creation step, which takes the place of the single-instance
+// registration: a duplicate is kept, the instance is whichever the first
+// read finds.
+void CoinsManager::OnCreate() { Reset(); }
 
 void CoinsManager::Reset() {
     engine::SettingsStore& store = engine::SettingsStore::Current();

@@ -65,19 +65,16 @@ std::vector<CacheChessData> RestorableItems(std::vector<CacheChessData> list) {
 
 }  // namespace
 
+// In place of the single-instance registration, as for the other managers
+// with a creation step of their own.
 void GameProgressManager::OnCreate() {
-    Singleton<GameProgressManager>::OnCreate();
     engine::DataFolder& folder = engine::DataFolder::Current();
     path = (folder.Root() / GameConfigKey::GameCachePath.substr(1)).string();
     folder.CreateFolder("/data");
 }
 
 void GameProgressManager::OnAppPause(bool paused) {
-    if (!paused) return;
-    if (isClear)
-        isClear = false;
-    else
-        SaveGame();
+    if (paused) SaveGame();  // refuses when no level is being played
 }
 
 void GameProgressManager::SaveGame() {
@@ -128,9 +125,6 @@ std::optional<GameProgressManager::PreviousSessionData> GameProgressManager::Get
     return record;
 }
 
-void GameProgressManager::ClearProgress() {
-    engine::RemoveFile(path);
-    isClear = true;
-}
+void GameProgressManager::ClearProgress() { engine::RemoveFile(path); }
 
 }  // namespace game

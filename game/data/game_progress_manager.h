@@ -12,8 +12,9 @@ namespace game {
 
 // The saved unfinished level: at most one, in
 // "/data/GamePreviousSessionData.dat", written when the player leaves a level
-// still being played and when the app is paused, and given back when the
-// same level number starts again.
+// still being played and at every pause of the app during play (also the
+// first one after a restart or a next level: the OS may kill a paused app),
+// and given back when the same level number starts again.
 class GameProgressManager : public Singleton<GameProgressManager> {
 public:
     using V3 = game::V3;
@@ -35,8 +36,7 @@ public:
         }
     };
 
-    std::string path;      // the file, set at creation
-    bool isClear = false;  // just deleted: the next app pause does not save
+    std::string path;  // the file, set at creation
 
     void OnCreate() override;
     void OnAppPause(bool paused) override;

@@ -66,7 +66,9 @@ void GameTimerManager::OnFixedUpdate() {
     if (PopUpManager* popups = GameManager::Instance().popUpManager.Get(); popups && popups->HasScalePopup()) return;
     float step = engine::GameTime().DeltaTime();
     time += step;
-    if (time >= 1.0f && leftTime >= 0) {
+    // Fifty steps of 0.02 add up to a hair under 1 in floats; half a step of
+    // slack makes the fiftieth the tick, so a second lasts exactly a second.
+    if (time + step * 0.5f >= 1.0f && leftTime >= 0) {
         time = 0;  // the excess is dropped, not carried
         TimeSub();
     }

@@ -149,8 +149,11 @@ void BasePopUpManager::ShowFadeAnim(const PopListStruct& showStruct) {
 void BasePopUpManager::CoverIn(engine::SceneObject& popup) {
     if (!cover) return;
     cover->SetActive(true);
-    if (auto* image = cover->GetComponent<engine::Image>())
+    if (auto* image = cover->GetComponent<engine::Image>()) {
+        // A fade-out still running from the last close would switch it off.
+        engine::Tweens::Kill(*image);
         engine::UiTweens::Fade(*image, coverOriginAlpha, kCoverInSeconds).SetUpdate(true);
+    }
     PutCoverBehind(popup);
 }
 

@@ -108,6 +108,26 @@ TEST_F(LoopbackMix, PauseHoldsThePlaceAndUnPauseGoesOnFromIt) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+// The time is what has been mixed: across the chunks of a stream, held by a
+// pause.
+TEST_F(LoopbackMix, TheTimeCountsTheMixedFramesOfAClipAndOfAStream) {
+    auto pcm = SinePcm(441, 3.0);
+    for (bool streamed : {false, true}) {
+        AudioSource& source = Source(streamed ? AudioClip::FromBytes("music", WriteWav(pcm), true)
+                                              : AudioClip::FromPcm("tone", pcm));
+        source.Play();
+        Seconds(0.25);
+        EXPECT_NEAR(source.Time(), 0.25, 0.01) << streamed;
+        source.Pause();
+        Seconds(0.5);
+        EXPECT_NEAR(source.Time(), 0.25, 0.01) << streamed;
+        source.UnPause();
+        Seconds(1.5);  // past the first streamed chunks
+        EXPECT_NEAR(source.Time(), 1.75, 0.01) << streamed;
+        source.Stop();
+    }
+}
+
 TEST_F(LoopbackMix, AMissingClipLogsOnceAndPlaysSilence) {
     LogCapture log;
     AudioSource& source = Source(AudioClip::Load("noSuchClip"));

@@ -73,6 +73,29 @@ TEST_F(SilentOutput, LoopsAndStreamsPlayOnUntilStopped) {
     EXPECT_FALSE(looped.IsPlaying());
 }
 
+// A 0.3 s loop, whole or streamed: the time moves with the clock, stands
+// while paused, starts over at the loop and is 0 once stopped.
+TEST_F(SilentOutput, TheTimeFollowsPlayHoldsInAPauseAndWrapsAtTheLoop) {
+    for (bool streamed : {false, true}) {
+        auto pcm = SinePcm(441, 0.3);
+        AudioSource& source = Source(streamed ? AudioClip::FromBytes("music", WriteWav(pcm), true)
+                                              : AudioClip::FromPcm("tone", pcm));
+        source.loop = true;
+        EXPECT_EQ(source.Time(), 0) << streamed;
+        source.Play();
+        driver.RunSeconds(0.2);
+        EXPECT_NEAR(source.Time(), 0.2, 0.021) << streamed;
+        source.Pause();
+        driver.RunSeconds(1.0);
+        EXPECT_NEAR(source.Time(), 0.2, 0.021) << streamed;
+        source.UnPause();
+        driver.RunSeconds(0.2);  // 0.4 s in all: 0.1 s into the second round
+        EXPECT_NEAR(source.Time(), 0.1, 0.021) << streamed;
+        source.Stop();
+        EXPECT_EQ(source.Time(), 0) << streamed;
+    }
+}
+
 TEST_F(SilentOutput, OneShotsOverlapAndAreReleasedWhenDone) {
     AudioSource& source = Source(nullptr);
     auto clip = SineClip(441, 0.2);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
+#include "engine/input/pointer_input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/data/coins_manager.h"
+#include "game/ui/level_time_out.h"
+#include "game/util/common_util.h"
 #include "game/data/game_progress_manager.h"
 #include "game/services/ad_manager.h"
 #include "tests/game/scene/game_fixture.h"
@@ -60,6 +66,35 @@ TEST_F(GamePlayTest, TimingOutAndContinuingAddsSixtySecondsToWhatIsLeft) {
     EXPECT_EQ(Timer().leftTime, 10);
 }
 
+// Time runs out under a finger resting on an item; the finger lifts over the
+// popup, and the continue gives the item back its resting size.
+TEST_F(GamePlayTest, ContinuingAfterATimeOutEndsTheHighlightOfTheItemUnderTheFinger) {
+    Begin(4);
+    ChessItem* held = nullptr;
+    for (const auto& item : Board().allChess) {
+        auto hit = engine::Physics::Raycast(Game().playCamera->ScreenPointToRay(ScreenPointOf(*item)));
+        if (hit && &hit->collider->GetObject() == &item->GetObject()) held = item.Get();
+    }
+    ASSERT_TRUE(held);
+    CommonUtil::NoteCurrentDatetime(LevelTimeOut::dailyKey);  // not the day's first: the coin continue
+    CoinsManager::Instance().currentCoins = LevelTimeOut::kContinuePrice;
+    const engine::Vec2 finger = ScreenPointOf(*held);
+    engine::PointerInput::Push({engine::PointerEvent::Kind::Down, 1, finger});
+    Timer().leftTime = 1;
+    Seconds(1.2);
+    ASSERT_TRUE(held->isTouch);
+    ASSERT_NEAR(held->GetTransform().LocalScale().x, held->bigScale.x, 1e-3f);
+    engine::SceneObject* timeOut = OpenPopup("LevelTimeOut");
+    ASSERT_TRUE(timeOut);
+    engine::PointerInput::Push({engine::PointerEvent::Kind::Up, 1, finger});
+    Seconds(0.5);
+    TapWidget(*timeOut->GetComponent<LevelTimeOut>()->coinsButton);
+    ASSERT_TRUE(Play().isPlaying);
+    EXPECT_FALSE(held->isTouch);
+    Seconds(0.6);
+    EXPECT_EQ(held->GetTransform().LocalScale(), held->originScale);
+}
+
 TEST_F(GamePlayTest, PicksAreRefusedWhileTheJawsMove) {
     Begin(4);
     ClearKind(0, 0.5);  // landed at 0.3, jaws from 0.46
@@ -98,6 +133,55 @@ TEST_F(GamePlayTest, TheResetPropThrowsTheBoardUpThenTradesPlaces) {
     Seconds(1.1);
     for (const auto& item : Board().allChess) EXPECT_TRUE(item->GetComponent<engine::Collider>()->Enabled());
     EXPECT_EQ(inTray.GetTransform().Position(), trayPos);
+}
+
+// Every draw of the throw is a whole speed: sideways from -6 to 5, upwards
+// from 14 to 19.
+TEST_F(GamePlayTest, TheResetThrowDrawsWholeSpeedsInItsRanges) {
+    Begin(4);
+    engine::Vec3 least{100, 100, 100}, most{-100, -100, -100};
+    for (int throwCount = 0; throwCount < 20; ++throwCount) {
+        for (const auto& item : Board().allChess) item->rigid->SetVelocity({0, 0, 0});
+        Play().ExplodTheItems();
+        for (const auto& item : Board().allChess) {
+            engine::Vec3 v = item->rigid->Velocity();
+            for (float c : {v.x, v.y, v.z}) EXPECT_EQ(c, std::round(c));
+            least = {std::min(least.x, v.x), std::min(least.y, v.y), std::min(least.z, v.z)};
+            most = {std::max(most.x, v.x), std::max(most.y, v.y), std::max(most.z, v.z)};
+        }
+    }
+    EXPECT_EQ(least.x, -6);
+    EXPECT_EQ(most.x, 5);
+    EXPECT_EQ(least.y, 14);
+    EXPECT_EQ(most.y, 19);
+    EXPECT_EQ(least.z, -6);
+    EXPECT_EQ(most.z, 5);
+}
+
+// Taken to the tray while gliding, then sent back by an item of another
+// kind: it lands solid and a tap picks it again.
+TEST_F(GamePlayTest, AnItemTakenDuringTheResetGlideComesBackSolidAndPickable) {
+    Begin(4);
+    Play().ChangePositionWithBoom();
+    Seconds(0.7);  // gliding, colliders off
+    ChessItem& taken = *Board().allChess.front();
+    ASSERT_FALSE(taken.GetComponent<engine::Collider>()->Enabled());
+    Play().AddChess(taken);
+    Seconds(0.35);
+    ChessItem* other = nullptr;
+    for (const auto& item : Board().allChess)
+        if (item->id != taken.id) other = item.Get();
+    ASSERT_TRUE(other);
+    Play().AddChess(*other);  // sends the first one back
+    ASSERT_EQ(taken.statusType, ChessItem::StatusType::normal);
+    Seconds(3.0);
+    EXPECT_TRUE(taken.GetComponent<engine::Collider>()->Enabled());
+    EXPECT_GT(taken.GetTransform().Position().y, 0.0f);  // on the floor, not through it
+    Tray().RecallOneChess();  // the other one back too: an empty tray for the tap
+    Seconds(1.0);
+    ASSERT_EQ(Tray().Count(), 0);
+    Tap(taken);
+    EXPECT_EQ(taken.statusType, ChessItem::StatusType::buffer);
 }
 
 TEST_F(GamePlayTest, TheGuidedLevelShowsTheHandUntilTwoItemsHaveGone) {

@@ -11,6 +11,8 @@
 #include "engine/store/file_io.h"
 #include "game/core/model_name.h"
 #include "game/data/game_progress_manager.h"
+#include "game/ui/level_pass.h"
+#include "game/ui/next_level_new.h"
 #include "tests/game/scene/game_fixture.h"
 
 namespace game::testing {
@@ -106,6 +108,40 @@ TEST_F(SavedGameTest, ALevelLeftForHomeComesBackWithItsBoardTrayStarsAndClock) {
     EXPECT_EQ(Board().allChess.size(), board.size() - 1);
 }
 
+// A tray item saved in its slot is back in it at once, and a pick of its
+// partner on the first frame counts; one saved on its way to the slot
+// finishes the flight first, refusing picks meanwhile as any flight does.
+TEST_F(SavedGameTest, ATrayItemComesBackInItsSlotAndOneSavedInFlightFlies) {
+    for (bool inFlight : {false, true}) {
+        world.reset();
+        std::filesystem::remove(File());
+        Launch(7);
+        StartLevel();
+        Settle();
+        Play().AddChess(*Board().allChess.front());
+        Seconds(inFlight ? 0.1 : 0.5);
+        ASSERT_EQ(Tray().chessList[0]->isMoving, inFlight);
+        LeaveAndClose();
+
+        Launch(7);
+        StartLevel();
+        ChessItem& inTray = *Tray().chessList[0];
+        const engine::Vec3 slot = Tray().SlotPosition(0);
+        EXPECT_EQ(inTray.isMoving, inFlight) << inFlight;
+        EXPECT_EQ((inTray.Parent().Position() - slot).Length() < 1e-3f, !inFlight) << inFlight;
+        std::vector<ChessItem*> partner = KindOnBoard(inTray.id);
+        ASSERT_EQ(partner.size(), 1u);
+        Play().AddChess(*partner[0]);
+        EXPECT_EQ(Tray().Count(), inFlight ? 1 : 2) << inFlight;
+        Seconds(0.35);
+        EXPECT_LT((inTray.Parent().Position() - slot).Length(), 1e-3f) << inFlight;
+        if (inFlight) Play().AddChess(*partner[0]);  // refused only while the first one flew
+        Seconds(1.0);
+        EXPECT_EQ(Tray().Count(), 0) << inFlight;
+        EXPECT_TRUE(KindOnBoard(inTray.id).empty()) << inFlight;
+    }
+}
+
 TEST_F(SavedGameTest, AnotherLevelNumberStartsAfreshAndLeavesTheRecord) {
     Launch(7);
     StartLevel();
@@ -129,21 +165,39 @@ TEST_F(SavedGameTest, TheFirstLevelIsNeverSaved) {
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
-TEST_F(SavedGameTest, TheFirstPauseAfterARestartDoesNotSaveTheSecondDoes) {
+// Won, on to the next level through the result screens, one pair cleared:
+// the OS may kill the app at its very first pause after that.
+TEST_F(SavedGameTest, TheFirstPauseAfterANextLevelSavesItForAKill) {
     Launch(5);
     StartLevel();
     Settle();
-    PauseApp();
-    EXPECT_TRUE(std::filesystem::exists(File()));  // a pause during play saves
-    Manager().GameRestart();
-    Frames(1);
-    EXPECT_FALSE(std::filesystem::exists(File()));
-    PauseApp();
-    EXPECT_FALSE(std::filesystem::exists(File()));
-    PauseApp();
-    ASSERT_TRUE(std::filesystem::exists(File()));
-    EXPECT_EQ(SavedRecord()["levelID"], 5);
-    EXPECT_EQ(SavedRecord()["list"].size(), Board().allChess.size());
+    for (int kind = 0; kind < Play().levelData.amount; ++kind) ClearKind(kind);
+    engine::SceneObject* passed = nullptr;
+    for (int i = 0; i < 200 && !passed; ++i) {  // after the time left has turned into stars
+        Seconds(0.1);
+        passed = OpenPopup("LevelSuccess");
+    }
+    ASSERT_TRUE(passed);
+    ASSERT_EQ(Manager().maxLevelID, 6);
+    TapWidget(passed->GetComponent<LevelPass>()->claimButton->GetObject());
+    Seconds(0.5);
+    engine::SceneObject* next = OpenPopup("NextLevel_new");
+    ASSERT_TRUE(next);
+    TapWidget(next->GetComponent<NextLevel_New>()->nextButton->GetObject());
+    Seconds(0.5);
+    ASSERT_TRUE(Play().isPlaying);
+    ASSERT_EQ(Manager().currentLevelID, 6);
+    Settle();
+    ClearKind(0);
+    const std::vector<Item> board = BoardItems();
+    ASSERT_EQ(board.size(), static_cast<std::size_t>(2 * Play().levelData.amount - 2));
+    world->engine.SetAppPaused(true);
+    world.reset();  // killed in the background
+
+    Launch(6);
+    StartLevel();
+    ExpectSame(BoardItems(), board);
+    EXPECT_TRUE(KindOnBoard(0).empty());
 }
 
 TEST_F(SavedGameTest, ALevelKilledInTheBackgroundComesBack) {

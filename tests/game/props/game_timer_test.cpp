@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/time/time_state.h"
 #include "game/services/ad_manager.h"
 #include "tests/game/scene/game_fixture.h"
 
@@ -80,6 +81,25 @@ TEST_F(GameTimerTest, FreezesStackAndHoldTheClockAndItsWarning) {
     EXPECT_FALSE(Timer().freezeCombo);
     Tick();
     EXPECT_EQ(Timer().leftTime, 2);
+}
+
+// One tick every fifty physics steps, so the level lasts as many seconds as
+// its clock shows.
+TEST_F(GameTimerTest, TheClockTicksEveryFiftyStepsAndKeepsTimeOverMinutes) {
+    Begin(4);
+    world->driver.SetFrameSeconds(engine::TimeState::kFixedStep);  // one step a frame
+    Timer().leftTime = 300;
+    Timer().time = 0;
+    for (int second = 1; second <= 3; ++second) {
+        Frames(49);
+        EXPECT_EQ(Timer().leftTime, 300 - second + 1) << second;
+        Frames(1);
+        EXPECT_EQ(Timer().leftTime, 300 - second) << second;
+    }
+    world->driver.SetFrameSeconds(1.0 / 60.0);
+    Timer().time = 0;
+    Seconds(60.0);
+    EXPECT_EQ(Timer().leftTime, 300 - 3 - 60);
 }
 
 TEST_F(GameTimerTest, AClosedInterstitialSkipsTicksUntilTheNextPick) {

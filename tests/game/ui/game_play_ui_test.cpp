@@ -2,6 +2,9 @@
 
 #include "engine/input/key_input.h"
 #include "engine/ui/shadow.h"
+#include "game/art/palette.h"
+#include "game/ui/base_change_hard.h"
+#include "game/ui/level_fail.h"
 #include "game/data/coins_manager.h"
 #include "tests/game/ui/hud_fixture.h"
 
@@ -15,15 +18,22 @@ protected:
         StartLevel();
         Settle();
     }
+    struct Levels {
+        int normal, hard;
+    };
+    // A new run of the game on the table's first hard level.
+    Levels LaunchHardLevel() {
+        Launch(1);
+        Levels levels{LevelWhereHardIs(false), LevelWhereHardIs(true)};
+        EXPECT_GT(levels.hard, 0);
+        world.reset();
+        Launch(levels.hard);
+        return levels;
+    }
 };
 
 TEST_F(GamePlayUITest, TheTitleNamesTheLevelOrSaysHardLevelInItsColour) {
-    Launch(1);
-    const int normal = LevelWhereHardIs(false);
-    const int hard = LevelWhereHardIs(true);
-    ASSERT_GT(hard, 0);
-    world.reset();
-    Launch(hard);
+    const int normal = LaunchHardLevel().normal;
     StartLevel();
     const std::string& title = Hud().levelText->text;
     EXPECT_EQ(title, "  <color=#F55443>HARD LEVEL</color>");
@@ -37,6 +47,49 @@ TEST_F(GamePlayUITest, TheTitleNamesTheLevelOrSaysHardLevelInItsColour) {
     Frames(1);
     EXPECT_EQ(Hud().levelText->text, "   Level " + std::to_string(normal));
     EXPECT_GT(outline->effectColor.b * 255, 20);
+}
+
+// Played from the home screen's play button: the hard level's title and the
+// pause popup's text in their dark colours, then home through the pause
+// popup and on to a normal level, whose title and popup have their usual
+// outline again.
+TEST_F(GamePlayUITest, HardLevelColoursComeAndGoWithTheLevelPlayedByTaps) {
+    const int normal = LaunchHardLevel().normal;
+    const engine::Color hardTitle{66 / 255.0f, 40 / 255.0f, 11 / 255.0f, 1};
+    struct Look {
+        std::string title;
+        engine::Color titleOutline, pauseOutline;
+        bool hardBanner;
+    };
+    auto tapPlayAndLook = [&] {
+        TapWidget(Manager().homeUI->playButton->GetObject());
+        Seconds(0.5);
+        EXPECT_TRUE(Play().isPlaying);
+        TapWidget(Hud().head->GetTransform().Find("Pause")->GetObject());
+        Seconds(0.3);
+        engine::SceneObject* pause = OpenPopup("GamePause");
+        EXPECT_TRUE(pause);
+        auto& restyle = *pause->GetComponent<ChangeHard_LevelPause>();
+        Look look{Hud().levelText->text, Hud().levelText->GetObject().GetComponent<engine::Shadow>()->effectColor,
+                  restyle.text->GetObject().GetComponent<engine::Outline>()->effectColor,
+                  restyle.hardTitleGo->ActiveSelf()};
+        EXPECT_EQ(Hud().levelText->GetObject().GetComponents<engine::Shadow>().size(), 1u);
+        TapWidget(pause->GetComponent<LevelPause>()->homeButton->GetObject());
+        Seconds(0.5);
+        return std::pair{look, restyle.hardOutLineColor};
+    };
+    auto [hardLook, hardOutline] = tapPlayAndLook();
+    EXPECT_EQ(hardLook.title, "  <color=#F55443>HARD LEVEL</color>");
+    EXPECT_EQ(hardLook.titleOutline, hardTitle);
+    EXPECT_EQ(hardLook.pauseOutline, hardOutline);
+    EXPECT_TRUE(hardLook.hardBanner);
+
+    Manager().maxLevelID = normal;  // the profile moves on while at home
+    auto [normalLook, unused] = tapPlayAndLook();
+    EXPECT_EQ(normalLook.title, "   Level " + std::to_string(normal));
+    EXPECT_EQ(normalLook.titleOutline, art::palette::kOutline);
+    EXPECT_EQ(normalLook.pauseOutline, art::palette::kOutline);
+    EXPECT_FALSE(normalLook.hardBanner);
 }
 
 // A combo of x4 pays three stars; they leave 0.128 s apart and the counter

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/data/coins_manager.h"
@@ -37,6 +40,18 @@ protected:
     }
     LevelTimeOut& OpenTimeOut() { return Open<LevelTimeOut>(&PopUpManager::ShowLevelTimeOut, "LevelTimeOut"); }
     int Stars() { return GameUserData::instance().data.starCount; }
+    // The HUD's pause button, tapped.
+    LevelPause& TapPause() {
+        TapWidget(Play().gamePlayUI->head->GetTransform().Find("Pause")->GetObject());
+        Seconds(0.3);
+        engine::SceneObject* popup = OpenPopup("GamePause");
+        EXPECT_TRUE(popup);
+        return *popup->GetComponent<LevelPause>();
+    }
+    bool AtHome() { return Manager().homeUI->GetObject().ActiveInHierarchy() && !Play().isPlaying; }
+    std::filesystem::path SavedLevel() const { return folder / "data" / "GamePreviousSessionData.dat"; }
+    bool Saved() const { return std::filesystem::exists(SavedLevel()); }
+    int Events(const std::string& line) { return StandInCalls::Count(line); }
 };
 
 TEST_F(LevelResultsTest, TheVideoMultiplierGrowsWithEveryClaimFromThreeToNine) {
@@ -167,6 +182,84 @@ TEST_F(LevelResultsTest, TheCloseIsLockedThreeSecondsThenShowsTheBubbleThenFails
     Seconds(0.5);
     EXPECT_TRUE(Play().isPlaying);
     EXPECT_TRUE(Popups().currentPopList.empty());
+}
+
+// The pause button, then each of the popup's three buttons, with a pair
+// already cleared so that a restart shows.
+TEST_F(LevelResultsTest, ThePausePopupClosesRestartsOrGoesHomeAndReportsEachPress) {
+    enum class Way { Close, Restart, Home };
+    struct Case {
+        Way way;
+        const char* event;
+    } cases[] = {{Way::Close, "pause_click_close"}, {Way::Restart, "pause_click_restart"}, {Way::Home, "pause_click_home"}};
+    for (const Case& c : cases) {
+        world.reset();
+        std::filesystem::remove(SavedLevel());
+        StandInCalls::Clear();
+        Begin();
+        const std::size_t full = Board().allChess.size();
+        ClearKind(0);
+        LevelPause& pause = TapPause();
+        EXPECT_EQ(Events("BaseEventManager.Track game_click_pause"), 1) << c.event;
+        const int left = Timer().leftTime;
+        Seconds(2.0);
+        EXPECT_EQ(Timer().leftTime, left) << c.event;  // the clock stands still
+        const engine::Ref<engine::Button> button = c.way == Way::Close     ? pause.closeButton
+                                                   : c.way == Way::Restart ? pause.restartButton
+                                                                           : pause.homeButton;
+        TapWidget(button->GetObject());
+        Seconds(0.5);
+        EXPECT_EQ(Events(std::string("BaseEventManager.Track ") + c.event), 1) << c.event;
+        EXPECT_EQ(Events("BaseEventManager.Track pause_click"), 1) << c.event;
+        EXPECT_FALSE(OpenPopup("GamePause")) << c.event;
+        EXPECT_FALSE(Popups().cover->ActiveSelf()) << c.event;
+        switch (c.way) {
+            case Way::Close:
+                EXPECT_TRUE(Play().isPlaying);
+                EXPECT_EQ(Board().allChess.size(), full - 2);
+                Seconds(1.1);
+                EXPECT_LT(Timer().leftTime, left);  // and runs again
+                break;
+            case Way::Restart:
+                EXPECT_TRUE(Play().isPlaying);
+                EXPECT_EQ(Board().allChess.size(), full);
+                EXPECT_GE(Timer().leftTime, Play().levelData.time - 1);  // half a second on a fresh clock
+                EXPECT_FALSE(Saved());
+                break;
+            case Way::Home:
+                EXPECT_TRUE(AtHome());
+                EXPECT_TRUE(Saved());  // the unfinished level waits there
+                break;
+        }
+    }
+}
+
+// The failed popup reached the player's way: time out, close twice.
+TEST_F(LevelResultsTest, TheFailedPopupGoesHomeOrRestartsAndReportsEach) {
+    for (bool home : {true, false}) {
+        world.reset();
+        StandInCalls::Clear();
+        Begin();
+        Timer().leftTime = 1;
+        Seconds(1.2);
+        LevelTimeOut& timeOut = *OpenPopup("LevelTimeOut")->GetComponent<LevelTimeOut>();
+        Seconds(3.0);  // the close button has faded in
+        TapWidget(timeOut.closeBtnImg->GetObject());
+        TapWidget(timeOut.closeBtnImg->GetObject());
+        Seconds(0.5);
+        engine::SceneObject* failed = OpenPopup("LevelFailed");
+        ASSERT_TRUE(failed) << home;
+        LevelFail& popup = *failed->GetComponent<LevelFail>();
+        TapWidget((home ? popup.homeButton : popup.restartButton)->GetObject());
+        Seconds(0.5);
+        EXPECT_EQ(Events("EventManager.TrackWithLevel level_final_fail 4"), home ? 1 : 0) << home;
+        EXPECT_EQ(Events("EventManager.TrackWithLevel level_fail_restart 4"), home ? 0 : 1) << home;
+        EXPECT_TRUE(Popups().currentPopList.empty()) << home;
+        EXPECT_FALSE(Popups().cover->ActiveSelf()) << home;
+        EXPECT_EQ(AtHome(), home);
+        EXPECT_EQ(Play().isPlaying, !home);
+        EXPECT_FALSE(Saved()) << home;  // a failed level is not kept
+    }
 }
 
 TEST_F(LevelResultsTest, HardLevelsRestyleThePauseFailedAndTimeOutPopupsOnly) {

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/props/game_timer_manager.h"
+#include "game/ui/level_fail.h"
 #include "tests/game/scene/game_fixture.h"
 
 namespace game::testing {
@@ -66,6 +67,25 @@ TEST_F(PopUpManagerTest, ClosingOneOfTwoScalePopupsMovesTheCoverBehindTheOther) 
     Seconds(0.5);
     EXPECT_FALSE(Cover().ActiveSelf());
     EXPECT_TRUE(Popups().currentPopList.empty());
+}
+
+// The pause closed a moment before the last second runs out: the time-out
+// popup opens while the cover is fading out, and keeps it.
+TEST_F(PopUpManagerTest, APopupOpenedWhileTheCoverFadesOutKeepsItsCover) {
+    TapWidget(Play().gamePlayUI->head->GetTransform().Find("Pause")->GetObject());
+    Seconds(0.3);
+    engine::SceneObject* pause = OpenPopup("GamePause");
+    ASSERT_TRUE(pause);
+    Timer().leftTime = 1;
+    Timer().time = 0.9f;  // the clock goes on as the pause starts closing
+    TapWidget(pause->GetComponent<LevelPause>()->closeButton->GetObject());
+    Seconds(0.1);
+    engine::SceneObject* timeOut = OpenPopup("LevelTimeOut");
+    ASSERT_TRUE(timeOut);
+    Seconds(0.5);
+    EXPECT_TRUE(Cover().ActiveSelf());
+    EXPECT_FLOAT_EQ(CoverAlpha(), Popups().coverOriginAlpha);
+    EXPECT_EQ(Index(Cover()), Index(*timeOut) - 1);
 }
 
 TEST_F(PopUpManagerTest, AFadePopupOverAScalePopupHoldsNoCover) {
