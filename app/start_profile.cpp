@@ -17,11 +17,11 @@ namespace app {
 
 namespace {
 
-// Measured with the modelled average player over the built-in table
-// (level_curve, docs/levels.md): what a level earns and spends on average.
-constexpr double kStarsPerPair = 3.0;
-constexpr double kTipsUsedPerLevel = 0.0;
-constexpr double kFreezesUsedPerLevel = 0.0;
+// Measured with the modelled average player over a played run of the
+// built-in table (docs/curve): what a level earns and spends on average.
+constexpr double kStarsPerPair = 5.7;
+constexpr double kTipsUsedPerLevel = 0.01;
+constexpr double kFreezesUsedPerLevel = 0.06;
 // A chest holds two boosters, one of each or two of one, equally likely:
 // one tip and one freeze on average; its coins are uniform in a range.
 constexpr double kChestCoins = (game::TreasureReward::kLeastGold + game::TreasureReward::kMostGold) / 2.0;

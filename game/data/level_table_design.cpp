@@ -38,7 +38,11 @@ constexpr int kBlockShape[10] = {-3, 0, 1, 2, 0, 2, 3, 1, 3, 0};
 // first look, then a pair at a time, each pair longer the more there is in
 // sight to search (fitted to the model with `level_curve fit`).
 constexpr double kLookSeconds = 1.0;
+// However quick the model is on small boards: never under three seconds a
+// pair, and never so short that the clock's last-minute warning (60 s)
+// flashes from the start: it comes after 20 s of play at the earliest.
 constexpr int kLeastSecondsAPair = 3;
+constexpr int kLeastSeconds = 80;
 constexpr double kPairSeconds[3] = {2.0962, 0.023702, 0.00007637};  // + × kinds + × kinds²
 
 bool IsHard(int level) { return level % 10 == 0; }
@@ -67,9 +71,8 @@ LevelModel CurveRow(const Curve& c, int level) {
     amount += kBlockShape[(level - 1) % 10];
     if (IsHard(level)) amount *= c.hardAmount;
     int kinds = std::clamp(static_cast<int>(amount + 0.5), 3, c.cap);
-    // Never under three seconds a pair, however quick the model is on small boards.
-    int time = std::max(kLeastSecondsAPair * kinds,
-                        static_cast<int>(std::ceil(ModelledClearSeconds(kinds) / (1.0 - ClockLeftOf(c, level)))));
+    int time = std::max({kLeastSeconds, kLeastSecondsAPair * kinds,
+                         static_cast<int>(std::ceil(ModelledClearSeconds(kinds) / (1.0 - ClockLeftOf(c, level))))});
     return {level, time, kinds, IsHard(level), GameType::normal, 0, IsHard(level) ? 20 : 10, -1};
 }
 
@@ -81,11 +84,8 @@ double ModelledClearSeconds(int kinds) {
 }
 
 double DesignClockLeft(LevelTableStyle style, int level) {
-    if (level <= 3) {
-        LevelModel row = OpeningRow(level);
-        return 1.0 - ModelledClearSeconds(row.amount) / row.time;
-    }
-    return ClockLeftOf(CurveOf(style), level);
+    LevelModel row = level <= 3 ? OpeningRow(level) : CurveRow(CurveOf(style), level);
+    return 1.0 - ModelledClearSeconds(row.amount) / row.time;
 }
 
 std::vector<LevelModel> DesignLevelTable(LevelTableStyle style) {

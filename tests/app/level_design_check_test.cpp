@@ -59,7 +59,8 @@ TEST(LevelDesignCheck, TheCurveRisesThroughTheTableAndHardRowsNeedTheContinueFor
         EXPECT_GT(middle[t], late + 0.05) << file << ": the curve goes flat";
         EXPECT_GE(middle[t], 0.15) << file;
         EXPECT_LE(middle[t], 0.45) << file;
-        EXPECT_LT(MeanLeft(average, [](int l) { return l % 10 == 0; }), 0.2) << file;
+        // Hard rows on the grown boards (early ones keep the floors' time).
+        EXPECT_LT(MeanLeft(average, [](int l) { return l % 10 == 0 && l >= 50; }), 0.2) << file;
         int slowerLost = 0;
         for (const app::LevelRecord& r : slower) slowerLost += r.level % 10 == 0 && !r.wonFirstAttempt ? 1 : 0;
         EXPECT_GT(slowerLost, 0) << file;
