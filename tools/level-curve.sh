@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/release}"
-cmake --build "$build" --target level_curve make_level_tables
+cmake --build "$build" -j "${JOBS:-4}" --target level_curve make_level_tables
 "$build"/game/make_level_tables assets
 "$build"/app/level_curve check
 mkdir -p docs/curve
