@@ -83,7 +83,8 @@ bool AutoplayBot::AnswerTimeOut(BotLevelResult& result) {
 
 void AutoplayBot::ClaimAndGoOn(BotLevelResult& result) {
     BotScreens screens(finger_, result.events);
-    for (double waited = 0; waited < kBetweenLevelsSeconds && !world_.game.play->isPlaying; waited += kPopupSeconds) {
+    for (double waited = 0; waited < kBetweenLevelsSeconds && !world_.game.play->isPlaying && !finger_.Stopped();
+         waited += kPopupSeconds) {
         if (screens.AnswerPopup(result.starsEarned)) continue;
         if (screens.AtHome()) {
             screens.StartFromHome();
@@ -116,7 +117,7 @@ BotLevelResult AutoplayBot::PlayLevel() {
     // Far beyond any level's clock with its continues: a board that cannot
     // be finished (something fell out of reach) ends the run instead.
     double giveUp = start + 10.0 * (result.time + 60) + 600;
-    while (!passed_ && world_.engine.Time().Time() < giveUp) {
+    while (!passed_ && world_.engine.Time().Time() < giveUp && !finger_.Stopped()) {
         if (!play.isPlaying) {
             if (!AnswerTimeOut(result)) continue;
             if (mostRestarts_ >= 0 && result.restarts > mostRestarts_) break;

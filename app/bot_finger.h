@@ -28,6 +28,9 @@ public:
     engine::SceneObject* NewestPopup() const;
 
     game::HeadlessGame& World() const { return world_; }
+    // The game is stopping (a termination signal): time no longer moves, so
+    // every loop of the bot must end.
+    bool Stopped() const { return world_.engine.QuitRequested(); }
 
 private:
     game::HeadlessGame& world_;

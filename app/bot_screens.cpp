@@ -8,6 +8,7 @@
 #include "game/data/game_user_data.h"
 #include "game/ui/coins_level_tip.h"
 #include "game/ui/home_ui.h"
+#include "game/ui/open_game_panel.h"
 #include "game/ui/level_pass.h"
 #include "game/ui/next_level.h"
 #include "game/ui/next_level_new.h"
@@ -27,6 +28,8 @@ constexpr double kPopupSeconds = 0.5;
 constexpr double kInGameChestSeconds = 3.2;
 // The home screen's fly-in of a chest that has just become ready.
 constexpr double kHomeFlyInSeconds = 2.0;
+// The loading screen lasts at most about eleven seconds.
+constexpr int kMostLoadingWaits = 40;
 // Chests the home screen can offer one after the other.
 constexpr int kMostHomeChests = 8;
 
@@ -113,14 +116,16 @@ void BotScreens::AnswerNextLevel(engine::SceneObject& popup) {
 
 void BotScreens::AnswerAllPopups() {
     int ignored = 0;
-    while (AnswerPopup(ignored)) {
+    while (!finger_.Stopped() && AnswerPopup(ignored)) {
     }
 }
 
 void BotScreens::StartFromHome() {
+    // A player taps nothing until the loading screen has gone.
+    for (int i = 0; i < kMostLoadingWaits && game::OpenGamePanel::IsShowing(); ++i) finger_.Wait(kPopupSeconds);
     finger_.Wait(kHomeFlyInSeconds);
     game::HomeUI& home = Home();
-    for (int i = 0; i < kMostHomeChests; ++i) {
+    for (int i = 0; i < kMostHomeChests && !finger_.Stopped(); ++i) {
         if (home.CanPickLevelTreasure())
             TapButton(finger_, home.redTreasureButton);
         else if (home.CanPickStarTreasure())

@@ -24,7 +24,7 @@ std::string CliUsage() {
            "  --verbose         show information lines in the log\n"
            "  --screenshot FILE write a PNG of frame N (see --frames, default 60) and stop\n"
            "  --fps N           frame-rate cap of the window: 60 (default) or 30\n"
-           "  --list-models     print the item model table and stop\n"
+           "  --list-models     print the item model table, with look-alikes, and stop\n"
            "  --autoplay        a bot plays levels headless and reports each one\n"
            "  --levels N        levels the bot plays (default 10)\n"
            "  --pace SECONDS    seconds between the oracle's taps (default 1.0)\n"
@@ -32,6 +32,9 @@ std::string CliUsage() {
            "                    (modelled people: they search the board, see docs/levels.md)\n"
            "  --start-level N   start at level N with the profile a player reaching it has\n"
            "                    (written into the data folder: needs --data-dir)\n"
+           "  --api-url URL     the game's server (default: the deployment settings, PM_API_URL)\n"
+           "  --referrer TEXT   how this install came, as \"af_status=Non-organic&media_source=...\";\n"
+           "                    none: the attribution never answers\n"
            "  --help            show this text\n";
 }
 
@@ -93,6 +96,13 @@ CliParse ParseCli(const std::vector<std::string>& args) {
             const std::string* v = value("a seed");
             if (!v) break;
             if (!ParseNumber(*v, o.seed)) result.error = "--seed takes a whole number >= 0, not '" + *v + "'";
+        } else if (arg == "--api-url" || arg == "--referrer") {
+            const std::string* v = value(arg == "--api-url" ? "an address" : "a referrer text");
+            if (!v) break;
+            if (arg == "--api-url")
+                o.apiUrl = *v;
+            else
+                o.referrer = *v;
         } else if (arg == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) break;

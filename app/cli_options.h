@@ -22,6 +22,8 @@ struct CliOptions {
     double pace = 1.0;      // seconds between the oracle's taps
     std::string player = "oracle";  // the bot's player: "oracle", "human" or "slower" (the modelled people)
     int startLevel = 0;     // > 0: start there with the profile a player reaching it has
+    std::string apiUrl;    // the game's server, over the deployment settings
+    std::optional<std::string> referrer;  // install referrer of this launch; "none": no answer
     bool help = false;
 };
 

@@ -2,38 +2,78 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/game_scene_runner.h"
 #include "app/start_profile.h"
 #include "app/windowed_game.h"
 #include "engine/log/log.h"
+#include "engine/loop/termination_signals.h"
+#include "engine/platform/install_attribution.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
-#include "game/content/model_report.h"
+#include "engine/store/folder_lock.h"
+#include "game/content/look_alike/model_table_report.h"
 #include "game/content/model_table.h"
 #include "game/data/level_table_design.h"
+#include "game/util/deployment_settings.h"
 #include "game/util/game_config_key.h"
 
 namespace app {
 
 namespace {
 
-void SetUpServices(const CliOptions& options) {
-    // The game's own switch keeps the log to errors; --verbose shows everything.
-    bool informationLines = options.verbose || game::GameConfigKey::isLog;
+// Exit code of a second copy of the game on the same data folder.
+constexpr int kAlreadyRunning = 3;
+
+// The data folder to this copy of the game alone, before anything is
+// written in it; nothing when another copy has it.
+std::optional<std::unique_ptr<engine::FolderLock>> TakeDataFolder(engine::DataFolder& data) {
+    std::error_code ec;
+    std::filesystem::create_directories(data.Root(), ec);  // if it cannot be, the folder says so below
+    engine::FolderLock::Attempt attempt = engine::FolderLock::Take(data.Root());
+    if (attempt.outcome == engine::FolderLock::Outcome::HeldElsewhere) return std::nullopt;
+    if (attempt.outcome == engine::FolderLock::Outcome::Unavailable && !data.Root().empty())
+        engine::Log::Info("the data folder cannot be locked (" + attempt.detail + ")");
+    return std::move(attempt.lock);
+}
+
+bool SetUpServices(const CliOptions& options, std::unique_ptr<engine::FolderLock>& lock) {
+    // The game's own switch keeps the log to errors; --verbose turns it on.
+    if (options.verbose) game::GameConfigKey::isLog = true;
+    bool informationLines = game::GameConfigKey::isLog;
     engine::Log::SetMinLevel(informationLines ? engine::LogLevel::Info : engine::LogLevel::Error);
     if (!options.dataDir.empty()) engine::DataFolder::SetCommandLineOverride(options.dataDir);
     engine::DataFolder& data = engine::DataFolder::Current();
+    std::optional<std::unique_ptr<engine::FolderLock>> taken = TakeDataFolder(data);
+    if (!taken) {
+        std::fprintf(stderr,
+                     "pairmatch: the game is already running on the data folder %s; "
+                     "close that one first (or give this one --data-dir)\n",
+                     data.Root().c_str());
+        return false;
+    }
+    lock = std::move(*taken);
+    engine::StopOnTerminationSignals();
     if (data.Writable()) {
         if (auto logFile = data.Resolve("/log.txt")) engine::Log::SetFile(*logFile);
     }
     engine::SeedGameRandom(options.seed);
+    std::map<std::string, std::string, std::less<>> settings;
+    if (!options.apiUrl.empty()) settings["api_url"] = options.apiUrl;
+    game::DeploymentSettings::Load(settings);
+    engine::SetLaunchReferrer(options.referrer);
+    engine::Log::Info("deployment: " + game::DeploymentSettings::Describe());
     if (options.startLevel > 0)
         WriteReachedProfile(ProfileReaching(options.startLevel, static_cast<int>(game::content::ModelTable().size()),
                                             game::DesignLevelTable(game::LevelTableStyle::BuiltIn)));
+    return true;
 }
 
 bool HaveDisplay() {
@@ -51,17 +91,24 @@ int RunGame(const CliOptions& options) {
         game::content::PrintModelTable(std::cout);
         return 0;
     }
-    SetUpServices(options);
+    std::unique_ptr<engine::FolderLock> lock;  // held until the game has ended
+    if (!SetUpServices(options, lock)) return kAlreadyRunning;
     engine::Log::Info("seed " + std::to_string(options.seed) + ", data folder " +
                       engine::DataFolder::Current().Root().string());
     const bool haveDisplay = HaveDisplay();
     const bool windowed = !options.headless && !options.autoplay && (haveDisplay || !options.screenshot.empty());
+    std::optional<int> code;
     if (windowed) {
-        if (std::optional<int> code = RunWindowed(options, haveDisplay)) return *code;
+        code = RunWindowed(options, haveDisplay);
     } else if (!options.headless && !options.autoplay) {
         std::fputs("no display: running headless (--screenshot FILE renders a picture offscreen)\n", stderr);
     }
-    return RunGameSceneHeadless(options);
+    if (!code) code = RunGameSceneHeadless(options);
+    if (const int signal = engine::TerminationSignal()) {
+        engine::Log::Info("stopped by signal " + std::to_string(signal) + " after saving");
+        return 128 + signal;
+    }
+    return *code;
 }
 
 }  // namespace app

@@ -22,8 +22,9 @@ int RunBot(game::HeadlessGame& world, const CliOptions& options) {
     int won = 0, timedOut = 0;
     double played = 0;
     auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < options.levels; ++i) {
+    for (int i = 0; i < options.levels && !world.engine.QuitRequested(); ++i) {
         BotLevelResult r = bot->PlayLevel();
+        if (world.engine.QuitRequested()) break;  // stopped in the middle: not a result
         std::printf("%s\n", r.Line().c_str());
         std::fflush(stdout);
         won += r.won ? 1 : 0;
@@ -41,12 +42,20 @@ int RunBot(game::HeadlessGame& world, const CliOptions& options) {
 
 int RunGameSceneHeadless(const CliOptions& options) {
     game::HeadlessGame world;
-    if (options.autoplay) return RunBot(world, options);
-    int frames = options.frames < 0 ? 600 : options.frames;
-    world.driver.RunFrames(frames);
-    std::printf("headless run: %d frames, %.2f s of game time, %zu objects\n", frames, world.engine.Time().Time(),
-                world.engine.GetScene().ObjectCount());
-    return 0;
+    int code = 0;
+    if (options.autoplay) {
+        code = RunBot(world, options);
+    } else {
+        int frames = options.frames < 0 ? 600 : options.frames;
+        world.driver.RunFrames(frames);
+        std::printf("headless run: %lld frames, %.2f s of game time, %zu objects\n",
+                    static_cast<long long>(world.engine.Time().FrameCount()), world.engine.Time().Time(),
+                    world.engine.GetScene().ObjectCount());
+    }
+    // The end of a run is leaving the app, as closing the window is: an
+    // unfinished level is saved.
+    world.engine.SetAppPaused(true);
+    return code;
 }
 
 }  // namespace app

@@ -47,6 +47,9 @@ std::optional<int> RunWindowed(const CliOptions& options, bool haveDisplay) {
     engine::CanvasDrawSource ui(engine.GetScene());
     renderer.SetUiSource(&ui);
     engine.AddSystem(renderer);
+    // A screenshot's frames are quicker than real ones: they wait for the
+    // network as a real frame would, so the picture is the same every run.
+    if (screenshot) runtime.Http().SetFrameWait(kScreenshotFrame);
     game::BuildGameScene(engine.GetScene());
 
     const int frames = options.frames >= 0 ? options.frames : (screenshot ? kDefaultScreenshotFrames : -1);

@@ -3,6 +3,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/content/content_library.h"
+#include "game/content/look_alike/model_views.h"
 
 static void BuildAllContent(benchmark::State& state) {
     for (auto _ : state) {
@@ -12,3 +13,13 @@ static void BuildAllContent(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildAllContent)->Unit(benchmark::kMillisecond);
+
+// The look-alike rule over every pickable model, as the content test runs it:
+// every top view, then every pair.
+static void LookAlikeRuleOverTheTable(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<game::content::ModelView> views = game::content::PickableModelViews();
+        benchmark::DoNotOptimize(game::content::RuleBreakingPairs(views).size());
+    }
+}
+BENCHMARK(LookAlikeRuleOverTheTable)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,12 @@ if(PM_SANITIZE)
   target_link_options(pm_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# cpp-httplib, for the game's server and the tests' own servers. Debian builds
+# it as a library with TLS and compression switched on; its pkg-config file
+# carries the same switches to our side of the header.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+
 # pm_module(<target> [DEPS <targets...>]): a static library of every .cpp in
 # the calling folder (a header-only folder makes an interface library).
 function(pm_module target)

@@ -1,5 +1,9 @@
 #include "engine/log/log_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -7,6 +11,39 @@
 #include "engine/log/log.h"
 
 namespace engine {
+
+namespace {
+
+// Appending to a regular file only: a FIFO in its place would block the
+// game at its first line, a device would swallow the log. Nothing, and the
+// reason, when it cannot be had.
+std::FILE* OpenForAppending(const std::filesystem::path& path, std::string& why) {
+    constexpr const char* kNotAFile = "it is not a regular file";
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        why = kNotAFile;
+        return nullptr;
+    }
+    // Non-blocking all the same: the file may have been swapped since.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return nullptr;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        why = kNotAFile;
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "a");
+    if (!file) {
+        why = std::strerror(errno);
+        ::close(fd);
+    }
+    return file;
+}
+
+}  // namespace
 
 LogFile::~LogFile() { Close(); }
 
@@ -19,12 +56,13 @@ void LogFile::SetPath(const std::filesystem::path& path) {
 void LogFile::Append(std::string_view line) {
     if (path_.empty() || failed_) return;
     if (!file_) {
-        file_ = std::fopen(path_.c_str(), "a");
+        std::string why;
+        file_ = OpenForAppending(path_, why);
         if (!file_) {
             failed_ = true;
             // Reported on stderr only: this runs inside the log itself.
-            const std::string report = FormatLogLine(
-                LogLevel::Error, "cannot open log file " + path_.string() + ": " + std::strerror(errno));
+            const std::string report =
+                FormatLogLine(LogLevel::Error, "cannot open log file " + path_.string() + ": " + why);
             std::fprintf(stderr, "%s\n", report.c_str());
             return;
         }

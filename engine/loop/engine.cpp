@@ -39,6 +39,7 @@ void Engine::ResetScene() {
 
 void Engine::RunFrame(double realDelta) {
     int steps = time_.BeginFrame(realDelta);
+    for (EngineSystem* s : systems_) s->BeginFrame();
     scene_->RunStarts();
     for (int i = 0; i < steps; ++i) {
         time_.SetInFixedStep(true);

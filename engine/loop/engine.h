@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/loop/engine_system.h"
+#include "engine/loop/termination_signals.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "engine/time/time_state.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 // Runs frames over one scene:
+//  (0) systems' BeginFrame (network results are handed out);
 //  (1) OnStart of components created since the last frame;
 //  (2) as many fixed 0.02 s steps as scaled time allows (OnFixedUpdate, the
 //      physics world, trigger events), at most 0.333 s of them;
@@ -44,7 +46,8 @@ public:
     void SetAppFocused(bool focused) { scene_->BroadcastAppFocus(focused); }
 
     void RequestQuit() { quitRequested_ = true; }
-    bool QuitRequested() const { return quitRequested_; }
+    // Asked by the game, or by a termination signal (termination_signals.h).
+    bool QuitRequested() const { return quitRequested_ || TerminationSignal() != 0; }
 
 private:
     SystemClock systemClock_;

@@ -7,6 +7,8 @@ namespace engine {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // First thing in a frame, before any component runs (network results arrive here).
+    virtual void BeginFrame() {}
     // Once per fixed step, after the components' OnFixedUpdate.
     virtual void PhysicsStep(float /*step*/) {}
     // After each physics step: trigger events and the like.

@@ -4,13 +4,17 @@ namespace engine {
 
 Runtime::Runtime(const Clock* clock, AudioOutput audio)
     : engine_(clock), physics_(engine_), tweens_(engine_), audio_(audio) {
+    engine_.AddSystem(http_);
     engine_.AddSystem(audio_);
 }
 
 Runtime::~Runtime() {
     // The scene goes first, while the systems its components talk to still exist.
     engine_.ResetScene();
+    // Nothing is left to receive what is still on its way.
+    http_.CancelAll();
     engine_.RemoveSystem(audio_);
+    engine_.RemoveSystem(http_);
 }
 
 }  // namespace engine

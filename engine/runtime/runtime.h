@@ -2,13 +2,14 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/loop/engine.h"
+#include "engine/net/http_client.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_runner.h"
 
 namespace engine {
 
 // The engine with the systems every game run needs, added in frame order:
-// physics steps, tweens, then audio. The app adds a renderer on top; tests use
+// the HTTP client's deliveries, physics steps, tweens, then audio. The app adds a renderer on top; tests use
 // it as it is, headless and silent.
 class Runtime {
 public:
@@ -21,9 +22,11 @@ public:
     Scene& GetScene() { return engine_.GetScene(); }
     PhysicsWorld& Physics() { return physics_; }
     AudioSystem& Audio() { return audio_; }
+    HttpClient& Http() { return http_; }
 
 private:
     Engine engine_;
+    HttpClient http_;
     PhysicsWorld physics_;
     TweenRunner tweens_;
     AudioSystem audio_;

@@ -1,6 +1,8 @@
 #include "engine/store/data_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -35,10 +37,15 @@ std::string ProblemWith(const fs::path& root) {
     fs::create_directories(root, ec);
     if (ec) return ec.message();
     if (!fs::is_directory(root, ec)) return "it is not a folder";
+    // A byte, not just a name: a full disk still lets empty files be made.
     const fs::path probe = root / ".write-probe";
-    const bool created = static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::trunc));
+    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+    const bool created = static_cast<bool>(out);
+    const bool written = created && (out << 'x' << std::flush);
+    out.close();
     fs::remove(probe, ec);
     if (!created) return "files cannot be created in it";
+    if (!written) return "it is full";
     return {};
 }
 
@@ -84,13 +91,30 @@ DataFolder& DataFolder::Current() {
 bool DataFolder::Writable() {
     if (state_ == State::Unchecked) {
         const std::string problem = ProblemWith(root_);
-        state_ = problem.empty() ? State::Writable : State::Unwritable;
-        if (!problem.empty()) {
-            Log::Error("data folder " + root_.string() + " cannot be written (" + problem +
-                       "); settings and saved files are kept in memory for this run");
-        }
+        state_ = State::Writable;
+        if (!problem.empty()) BecomeUnwritable(problem);
     }
     return state_ == State::Writable;
+}
+
+bool DataFolder::NoteWriteFailure(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            if (state_ != State::Unwritable) BecomeUnwritable(std::strerror(error));
+            return true;
+        default: return false;
+    }
+}
+
+void DataFolder::BecomeUnwritable(const std::string& why) {
+    state_ = State::Unwritable;
+    Log::Error("data folder " + root_.string() + " cannot be written (" + why +
+               "): nothing will be saved this run; the game plays on what it has read");
 }
 
 std::optional<fs::path> DataFolder::Resolve(std::string_view name) const {

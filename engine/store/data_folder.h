@@ -39,6 +39,13 @@ public:
     // in it. If not, logs one error; callers then keep their data in memory.
     bool Writable();
 
+    // A write into the folder failed with this errno value. A full or
+    // read-only file system, or one the game may not write to, means
+    // nothing more can be saved: that is said once, Writable() is false from
+    // then on, and true is returned so that the caller need say no more.
+    // Other failures give false and change nothing.
+    bool NoteWriteFailure(int error);
+
     // "/data/x.json" or "data/x.json" -> <root>/data/x.json. Nothing (and an
     // error line) for a name that would leave the folder.
     std::optional<std::filesystem::path> Resolve(std::string_view name) const;
@@ -48,6 +55,8 @@ public:
 
 private:
     enum class State { Unchecked, Writable, Unwritable };
+
+    void BecomeUnwritable(const std::string& why);
 
     std::filesystem::path root_;
     State state_ = State::Unchecked;

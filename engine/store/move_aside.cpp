@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/store/persistence_point.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -50,6 +52,7 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::chrono::system_cloc
         // A stale companion must not meet the file that replaces this one.
         if (ec) fs::remove(companion, ec);
     }
+    PersistencePoint("moved aside " + file.filename().string());
     return aside;
 }
 

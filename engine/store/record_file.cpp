@@ -1,17 +1,17 @@
 #include "engine/store/record_file.h"
 
-#include <system_error>
-
 #include "engine/log/log.h"
 
 namespace engine {
 
 std::optional<std::string> ReadRecordFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::nullopt;
-    std::optional<std::string> text = ReadFile(path);
-    if (!text) Log::Error("cannot read " + path.string());
-    return text;
+    FileContent content = ReadFileChecked(path);
+    if (content.status == FileContent::Status::Missing) return std::nullopt;
+    if (content.status != FileContent::Status::Read) {
+        Log::Error("cannot read " + path.string() + ": " + DescribeReadProblem(content, 0));
+        return std::nullopt;
+    }
+    return std::move(content.bytes);
 }
 
 }  // namespace engine

@@ -189,7 +189,27 @@ bool ReadValue(const nlohmann::json& in, T& out, ReadContext& context) {
     }
 }
 
+struct MemberLister {
+    std::vector<std::string> names;
+    template <class Field>
+    void operator()(const char* name, Field&) {
+        names.emplace_back(name);
+    }
+};
+
 }  // namespace record_json_detail
+
+// The top-level members a record of type T is written with that the
+// document lacks (all of them when it is not an object).
+template <JsonRecord T>
+std::vector<std::string> MissingMembers(const nlohmann::json& document) {
+    record_json_detail::MemberLister lister;
+    T().Fields(lister);
+    std::vector<std::string> missing;
+    for (std::string& name : lister.names)
+        if (!document.is_object() || !document.contains(name)) missing.push_back(std::move(name));
+    return missing;
+}
 
 template <class T>
 nlohmann::json ToJson(const T& value) {

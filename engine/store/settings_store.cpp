@@ -2,176 +2,124 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
-#include <variant>
+#include <system_error>
+#include <utility>
 
 #include "engine/log/log.h"
 #include "engine/store/data_folder.h"
+#include "engine/store/file_io.h"
 #include "engine/store/move_aside.h"
-#include "engine/store/sqlite_database.h"
+#include "engine/store/persistence_point.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-using StoredValue = std::variant<std::int64_t, double, std::string>;
+const char* TypeName(const SettingValue& value) {
+    switch (value.index()) {
+        case 0: return "an integer";
+        case 1: return "a float";
+        default: return "a text";
+    }
+}
 
-enum class OpenResult { Opened, Broken, Failed };
+// The errno behind an SQLite failure, for the folder to judge.
+int SystemErrorOf(int code, int systemError) {
+    switch (code & 0xff) {
+        case SQLITE_FULL: return ENOSPC;
+        case SQLITE_READONLY: return EROFS;
+        case SQLITE_PERM: return EACCES;
+        default: return systemError;
+    }
+}
 
-bool IsBrokenFile(int result) {
-    const int primary = result & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+std::string Joined(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& key : keys) out += (out.empty() ? "" : ", ") + key;
+    return out;
 }
 
 }  // namespace
 
 std::chrono::system_clock::time_point SystemClockNow() { return std::chrono::system_clock::now(); }
 
-struct SettingsStore::Impl {
-    SqliteDatabase db;
-    std::unique_ptr<SqliteStatement> get, put, remove, removeAll;
-    std::string error;
+SettingsStore::SettingsStore() = default;
 
-    OpenResult Open(const fs::path& file) {
-        Close();
-        error.clear();
-        int result = db.Open(file);
-        if (result == SQLITE_OK) result = CheckIntegrity();
-        // WAL with synchronous=NORMAL: a commit has reached the operating system
-        // when it returns, which is what outlives a killed process; only a power
-        // cut can lose the last commits, never the database itself. FULL would
-        // add a disk flush to every single write for that case alone.
-        if (result == SQLITE_OK) result = db.Exec("PRAGMA journal_mode=WAL");
-        if (result == SQLITE_OK) result = db.Exec("PRAGMA synchronous=NORMAL");
-        if (result == SQLITE_OK) {
-            // No declared type for value: each row keeps the type it was written with.
-            result = db.Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
-        }
-        if (result == SQLITE_OK) result = Prepare();
-        if (result == SQLITE_OK) return OpenResult::Opened;
-        if (error.empty()) error = db.LastError();
-        Close();
-        return IsBrokenFile(result) ? OpenResult::Broken : OpenResult::Failed;
-    }
-
-    int CheckIntegrity() {
-        SqliteStatement check(db, "PRAGMA quick_check");
-        if (check.PrepareResult() != SQLITE_OK) return check.PrepareResult();
-        const int step = check.Step();
-        if (step != SQLITE_ROW) return step;
-        const std::string verdict = check.ColumnText(0);
-        if (verdict == "ok") return SQLITE_OK;
-        error = "integrity check: " + verdict;
-        return SQLITE_CORRUPT;
-    }
-
-    int Prepare() {
-        get = std::make_unique<SqliteStatement>(db, "SELECT value FROM settings WHERE key = ?1");
-        put = std::make_unique<SqliteStatement>(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
-        remove = std::make_unique<SqliteStatement>(db, "DELETE FROM settings WHERE key = ?1");
-        removeAll = std::make_unique<SqliteStatement>(db, "DELETE FROM settings");
-        for (const auto* statement : {get.get(), put.get(), remove.get(), removeAll.get()}) {
-            if (statement->PrepareResult() != SQLITE_OK) return statement->PrepareResult();
-        }
-        return SQLITE_OK;
-    }
-
-    void Close() {
-        get.reset();
-        put.reset();
-        remove.reset();
-        removeAll.reset();
-        db.Close();
-    }
-
-    bool Ready() const { return get != nullptr; }
-
-    std::optional<StoredValue> Read(std::string_view key) {
-        if (!Ready()) return std::nullopt;
-        get->BindText(1, key);
-        const int step = get->Step();
-        std::optional<StoredValue> value;
-        if (step == SQLITE_ROW) {
-            switch (get->ColumnType(0)) {
-                case SQLITE_INTEGER: value = get->ColumnInt(0); break;
-                case SQLITE_FLOAT: value = get->ColumnDouble(0); break;
-                case SQLITE_TEXT: value = get->ColumnText(0); break;
-                default: break;
-            }
-        } else if (step != SQLITE_DONE) {
-            Log::Error("settings store: cannot read \"" + std::string(key) + "\": " + db.LastError());
-        }
-        get->Reset();
-        return value;
-    }
-
-    template <class Stored>
-    std::optional<Stored> ReadAs(std::string_view key) {
-        std::optional<StoredValue> value = Read(key);
-        if (!value || !std::holds_alternative<Stored>(*value)) return std::nullopt;
-        return std::get<Stored>(std::move(*value));
-    }
-
-    bool Write(std::string_view key, const StoredValue& value) {
-        if (!Ready()) return false;
-        put->BindText(1, key);
-        std::visit(
-            [this](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::int64_t>) put->BindInt(2, v);
-                if constexpr (std::is_same_v<V, double>) put->BindDouble(2, v);
-                if constexpr (std::is_same_v<V, std::string>) put->BindText(2, v);
-            },
-            value);
-        return Finish(*put, "write", key);
-    }
-
-    bool Delete(std::string_view key) {
-        if (!Ready()) return false;
-        remove->BindText(1, key);
-        return Finish(*remove, "delete", key);
-    }
-
-    bool DeleteAll() { return Ready() && Finish(*removeAll, "clear", "every key"); }
-
-    bool Finish(SqliteStatement& statement, std::string_view action, std::string_view key) {
-        const bool done = statement.Step() == SQLITE_DONE;
-        statement.Reset();
-        if (!done) {
-            Log::Error("settings store: cannot " + std::string(action) + " \"" + std::string(key) +
-                       "\": " + db.LastError());
-        }
-        return done;
-    }
-};
-
-SettingsStore::SettingsStore() : impl_(std::make_unique<Impl>()) { OpenInMemory(); }
-
-SettingsStore::SettingsStore(DataFolder& folder, WallClock clock) : impl_(std::make_unique<Impl>()) {
-    // The folder has already logged why it cannot be written.
-    if (!folder.Writable()) {
-        OpenInMemory();
-        return;
-    }
-    file_ = folder.Root() / kFileName;
-    OpenResult result = impl_->Open(file_);
-    if (result == OpenResult::Broken) {
-        const std::string why = impl_->error;
-        if (const std::optional<fs::path> aside = MoveAside(file_, clock(), {"-wal", "-shm"})) {
-            Log::Warning("settings store " + file_.string() + " was unreadable (" + why + "); moved it to " +
-                         aside->string() + " and started a new one");
-            result = impl_->Open(file_);
-        }
-    }
-    if (result != OpenResult::Opened) {
-        Log::Error("settings store " + file_.string() + " cannot be opened (" + impl_->error +
-                   "); settings are kept in memory for this run");
-        OpenInMemory();
-    }
+SettingsStore::SettingsStore(DataFolder& folder, WallClock clock) : folder_(&folder) {
+    const bool writable = folder.Writable();  // if not, the folder has said that nothing will be saved
+    if (folder.Root().empty()) return;
+    path_ = folder.Root() / kFileName;
+    if (writable)
+        Open(clock);
+    else
+        OpenReadOnly();
 }
 
 SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::Open(WallClock clock) {
+    file_ = std::make_unique<SettingsFile>();
+    SettingsFile::Load load = file_->Open(path_);
+    if (load.result == SettingsFile::Result::Broken) load = Recover(load.error, clock);
+    if (load.result != SettingsFile::Result::Ok) {
+        Log::Error("settings store " + path_.string() + " cannot be opened (" + load.error +
+                   "); settings are kept in memory for this run");
+        file_.reset();
+        return;
+    }
+    rows_ = std::move(load.rows);
+}
+
+// A damaged store goes aside for support; its last backup, when sound, takes
+// its place. Said at error level: what the store held (the level reached,
+// coins, chests) is at stake.
+SettingsFile::Load SettingsStore::Recover(const std::string& why, WallClock clock) {
+    file_ = std::make_unique<SettingsFile>();  // closes the damaged file
+    const std::optional<fs::path> aside = MoveAside(path_, clock(), {"-wal", "-shm"});
+    if (!aside) return {SettingsFile::Result::Failed, {}, "it is damaged (" + why + ") and cannot be moved aside"};
+    const fs::path backup = path_.parent_path() / kBackupName;
+    std::string said = "settings store " + path_.string() + " was damaged (" + why + "); moved it to " + aside->string();
+    if (FileExists(backup)) {
+        SettingsFile::Load sound = SettingsFile::ReadOnly(backup);
+        const std::optional<std::string> bytes = sound.result == SettingsFile::Result::Ok ? ReadFile(backup) : std::nullopt;
+        if (bytes && WriteFileAtomic(path_, *bytes)) {
+            SettingsFile::Load restored = file_->Open(path_);
+            if (restored.result == SettingsFile::Result::Ok) {
+                Log::Error(said + " and restored its backup " + backup.string() +
+                           "; changes made since that backup are lost");
+                return restored;
+            }
+        }
+        said += "; its backup " + backup.string() + " is not usable either (" +
+                (sound.result == SettingsFile::Result::Ok ? std::string("it cannot be copied") : sound.error) + ")";
+    }
+    Log::Error(said + "; starting an empty store: the level reached, the coins and the chests it held are lost");
+    return file_->Open(path_);
+}
+
+void SettingsStore::OpenReadOnly() {
+    if (!FileExists(path_)) return;
+    SettingsFile::Load load = SettingsFile::ReadOnly(path_);
+    const fs::path backup = path_.parent_path() / kBackupName;
+    if (load.result != SettingsFile::Result::Ok && FileExists(backup)) {
+        SettingsFile::Load fromBackup = SettingsFile::ReadOnly(backup);
+        if (fromBackup.result == SettingsFile::Result::Ok) {
+            Log::Error("settings store " + path_.string() + " cannot be read (" + load.error + "); playing on its backup " +
+                       backup.string());
+            load = std::move(fromBackup);
+        }
+    }
+    if (load.result != SettingsFile::Result::Ok) {
+        Log::Error("settings store " + path_.string() + " cannot be read (" + load.error + "); starting from nothing");
+        return;
+    }
+    rows_ = std::move(load.rows);
+}
 
 namespace {
 SettingsStore* g_override = nullptr;
@@ -185,35 +133,132 @@ SettingsStore& SettingsStore::Current() {
 
 void SettingsStore::SetCurrent(SettingsStore* store) { g_override = store; }
 
-void SettingsStore::OpenInMemory() {
-    file_.clear();
-    impl_->Open({});
+template <class T>
+std::optional<T> SettingsStore::Read(std::string_view key, const char* typeName) const {
+    const auto row = rows_.find(key);
+    if (row == rows_.end()) return std::nullopt;
+    if (const T* value = std::get_if<T>(&row->second)) return *value;
+    Log::Error("settings store: \"" + std::string(key) + "\" holds " + TypeName(row->second) + ", not " + typeName +
+               "; reading the default");
+    return std::nullopt;
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    return static_cast<int>(impl_->ReadAs<std::int64_t>(key).value_or(defaultValue));
+    const std::optional<std::int64_t> value = Read<std::int64_t>(key, "an integer");
+    if (!value) return defaultValue;
+    if (std::in_range<int>(*value)) return static_cast<int>(*value);
+    const int nearest = *value < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    Log::Error("settings store: \"" + std::string(key) + "\" holds " + std::to_string(*value) +
+               ", beyond a 32-bit integer; read as " + std::to_string(nearest));
+    return nearest;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    return static_cast<float>(impl_->ReadAs<double>(key).value_or(defaultValue));
+    return static_cast<float>(Read<double>(key, "a float").value_or(defaultValue));
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return impl_->ReadAs<std::string>(key).value_or(std::string(defaultValue));
+    return Read<std::string>(key, "a text").value_or(std::string(defaultValue));
 }
 
-bool SettingsStore::SetInt(std::string_view key, int value) { return impl_->Write(key, std::int64_t{value}); }
+bool SettingsStore::SetInt(std::string_view key, int value) {
+    const SettingValue stored = std::int64_t{value};
+    return Change(key, &stored);
+}
 
-bool SettingsStore::SetFloat(std::string_view key, float value) { return impl_->Write(key, double{value}); }
+bool SettingsStore::SetFloat(std::string_view key, float value) {
+    const SettingValue stored = double{value};
+    return Change(key, &stored);
+}
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
-    return impl_->Write(key, std::string(value));
+    const SettingValue stored = std::string(value);
+    return Change(key, &stored);
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return impl_->Read(key).has_value(); }
+bool SettingsStore::HasKey(std::string_view key) const { return rows_.find(key) != rows_.end(); }
 
-bool SettingsStore::DeleteKey(std::string_view key) { return impl_->Delete(key); }
+bool SettingsStore::DeleteKey(std::string_view key) { return Change(key, nullptr); }
 
-bool SettingsStore::DeleteAll() { return impl_->DeleteAll(); }
+bool SettingsStore::DeleteAll() {
+    rows_.clear();
+    if (!file_) return true;
+    if (const int code = file_->RemoveAll(); code != SQLITE_OK) return Failed(code, "clear every key");
+    if (depth_ > 0)
+        changed_.push_back("every key");
+    else
+        PersistencePoint("settings: every key cleared");
+    return true;
+}
+
+// A null value deletes the key.
+bool SettingsStore::Change(std::string_view key, const SettingValue* value) {
+    if (value)
+        rows_.insert_or_assign(std::string(key), *value);
+    else if (const auto row = rows_.find(key); row != rows_.end())
+        rows_.erase(row);
+    if (!file_) return true;
+    const int code = value ? file_->Put(key, *value) : file_->Remove(key);
+    if (code != SQLITE_OK) return Failed(code, std::string(value ? "write \"" : "delete \"") + std::string(key) + "\"");
+    if (depth_ > 0)
+        changed_.emplace_back(key);
+    else
+        PersistencePoint("settings: " + std::string(key));
+    return true;
+}
+
+// Nothing more goes to the file: what it holds stays a state the game was
+// in, and memory goes on with everything.
+bool SettingsStore::Failed(int code, std::string_view action) {
+    const int systemError = SystemErrorOf(code, file_->LastSystemError());
+    const std::string message = file_->LastError();
+    commitFailed_ = true;
+    if (depth_ > 0) file_->Rollback();
+    file_.reset();
+    if (!folder_ || !folder_->NoteWriteFailure(systemError)) {
+        Log::Error("settings store " + path_.string() + ": cannot " + std::string(action) + " (" + message +
+                   "); settings are kept in memory from now on and no longer saved");
+    }
+    return false;
+}
+
+bool SettingsStore::Atomically(const std::function<void()>& changes) {
+    const bool outermost = depth_ == 0;
+    if (outermost) {
+        commitFailed_ = false;
+        changed_.clear();
+        if (file_)
+            if (const int code = file_->Begin(); code != SQLITE_OK) Failed(code, "begin a change");
+    }
+    ++depth_;
+    changes();
+    --depth_;
+    if (!outermost) return !commitFailed_;
+    if (file_) {
+        if (const int code = file_->Commit(); code != SQLITE_OK)
+            Failed(code, "commit " + Joined(changed_));
+        else if (!changed_.empty())
+            PersistencePoint("settings: " + Joined(changed_));
+    }
+    changed_.clear();
+    return !commitFailed_;
+}
+
+bool SettingsStore::Backup() {
+    if (!file_ || depth_ > 0) return false;
+    const fs::path backup = path_.parent_path() / kBackupName;
+    const fs::path temp = path_.parent_path() / ("." + std::string(kBackupName) + ".tmp");
+    std::error_code ec;
+    fs::remove(temp, ec);
+    const int code = file_->CopyTo(temp);
+    if (code == SQLITE_OK && RenameDurably(temp, backup)) return true;
+    const int systemError = code == SQLITE_OK ? errno : SystemErrorOf(code, 0);
+    fs::remove(temp, ec);
+    fs::remove(temp.string() + "-journal", ec);
+    if (!folder_ || !folder_->NoteWriteFailure(systemError))
+        Log::Error("settings store backup " + backup.string() + " could not be written (" +
+                   (code == SQLITE_OK ? std::string(std::strerror(systemError)) : sqlite3_errstr(code)) + ")");
+    return false;
+}
 
 }  // namespace engine

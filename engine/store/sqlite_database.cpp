@@ -12,7 +12,36 @@ int SqliteDatabase::Open(const std::filesystem::path& file) {
     const int result = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // Another instance of the game may hold a write lock for a moment.
     if (result == SQLITE_OK) sqlite3_busy_timeout(db_, 2000);
+    // Which input or output failed, for the error lines.
+    if (db_) sqlite3_extended_result_codes(db_, 1);
     return result;
+}
+
+namespace {
+
+// A path as the body of an SQLite file URI.
+std::string UriPath(const std::filesystem::path& file) {
+    std::string out;
+    for (char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int SqliteDatabase::OpenReadOnly(const std::filesystem::path& file, bool immutable) {
+    Close();
+    const std::string uri = "file:" + UriPath(file) + (immutable ? "?immutable=1" : "?mode=ro");
+    return sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 
 void SqliteDatabase::Close() {

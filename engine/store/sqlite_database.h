@@ -20,6 +20,10 @@ public:
 
     // Opens or creates the file; an empty path opens a private in-memory database.
     int Open(const std::filesystem::path& file);
+    // Opens an existing file for reading only. `immutable` also promises
+    // SQLite that nothing changes it, so it needs no journal or lock files:
+    // for a file in a folder that cannot be written, when no journal is there.
+    int OpenReadOnly(const std::filesystem::path& file, bool immutable);
     void Close();
     int Exec(const char* sql);
     std::string LastError() const;

@@ -17,7 +17,7 @@ namespace game::art {
 // hand, circle, coin, star, chest_closed, chest_open, chest_purple_closed,
 // chest_purple_open, piggy_bank, piggy_bank_full, booster_tip,
 // booster_freeze, booster_recall, clock, pause, lock, plus_badge, settings,
-// shop, leaderboard, rays, cloud, progress_bar.
+// shop, leaderboard, rays, cloud, progress_bar, loading_light, spinner.
 class GameSprites {
 public:
     static void Build();

@@ -8,6 +8,7 @@ std::vector<SpriteArt> SpriteCatalogue() {
     AddCurrencyArt(out);
     AddBoosterArt(out);
     AddHomeArt(out);
+    AddLoadingArt(out);
     return out;
 }
 

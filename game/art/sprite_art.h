@@ -27,6 +27,7 @@ void AddCurrencyArt(std::vector<SpriteArt>& out);  // coin, star, chests, piggy 
 void AddBoosterArt(std::vector<SpriteArt>& out);   // tip, freeze, recall, clock, pause, lock, plus
 void AddFrameArt(std::vector<SpriteArt>& out);     // buttons, panel, close, check, hand, circle
 void AddHomeArt(std::vector<SpriteArt>& out);      // home buttons, chest glow, bars, clouds
+void AddLoadingArt(std::vector<SpriteArt>& out);   // the loading screen's light, the spinner
 
 // Shared strokes of the style.
 constexpr float kStroke = 5;  // outline width at 128 pixels

@@ -1,17 +1,11 @@
 #include <array>
 #include <algorithm>
-#include <cmath>
 
-#include "game/content/extrude.h"
-#include "game/content/outlines.h"
-#include "game/content/primitives.h"
-#include "game/content/silhouettes.h"
+#include "game/content/model_family.h"
 
 namespace game::content {
 
-using engine::Color;
-using engine::Vec3;
-using namespace palette;
+using namespace family;
 
 namespace {
 
@@ -29,14 +23,19 @@ struct StalkFruitShape {
     int segments;
     float lean;        // stalk, degrees
     float leafLength;
+    engine::Vec3 leafAt;     // above the top of the profile
+    engine::Vec3 leafEuler;
 };
 
+// The apple sits upright (on its side it would roll), so its leaf lies out
+// flat past the rim, where it shows from above.
 constexpr StalkFruitShape kApple{
-    {{{0, 0.1f}, {0.2f, 0.02f}, {0.42f, 0.1f}, {0.52f, 0.32f}, {0.5f, 0.58f}, {0.38f, 0.78f}, {0.16f, 0.8f}, {0, 0.7f}}},
-    24, 12, 0.34f};
+    {{{0, 0.05f}, {0.26f, 0}, {0.44f, 0.1f}, {0.52f, 0.32f}, {0.5f, 0.58f}, {0.38f, 0.78f}, {0.16f, 0.8f}, {0, 0.7f}}},
+    24, 12, 0.5f, {0, 0.12f, 0.42f}, {80, 0, 0}};
+// The pear lies on its side, its leaf standing beside the stalk.
 constexpr StalkFruitShape kPear{
     {{{0, 0.02f}, {0.3f, 0.04f}, {0.46f, 0.22f}, {0.44f, 0.44f}, {0.3f, 0.62f}, {0.22f, 0.82f}, {0.14f, 0.98f}, {0, 1.02f}}},
-    22, 15, 0.26f};
+    22, 15, 0.26f, {0.15f, 0.1f, 0}, {0, 0, -55}};
 
 template <const StalkFruitShape& S>
 void StalkFruit(ModelMesh& m, Color main) {
@@ -45,7 +44,7 @@ void StalkFruit(ModelMesh& m, Color main) {
     m.Add(Lathe(p, S.segments), main);
     float top = S.profile.back().y;
     m.Add(Cylinder(0.035f, 0.26f, 8), kStem, {{0.03f, top + 0.08f, 0}, {0, 0, -S.lean}});
-    AddLeaf(m, {0.05f + S.leafLength * 0.35f, top + 0.08f, 0}, {90, 0, -65}, S.leafLength);
+    AddLeaf(m, S.leafAt + Vec3{0, top, 0}, S.leafEuler, S.leafLength);
 }
 
 void Banana(ModelMesh& m, Color main) {
@@ -74,10 +73,13 @@ void Cherries(ModelMesh& m, Color main) {
     AddLeaf(m, {0.18f, 1.12f, 0}, {0, 0, -60}, 0.42f);
 }
 
+// A sprig on top, two leaves spread either way, so the round fruit does not
+// read as a ball.
 void Citrus(ModelMesh& m, Color main) {
     m.Add(Sphere(0.5f, 5), main, {{}, {}, {1, 0.92f, 1}});
-    m.Add(Sphere(0.05f, 2), Shade(main, 0.75f), {{0, 0.46f, 0}});
-    AddLeaf(m, {0.14f, 0.47f, 0}, {90, 0, -80}, 0.3f);
+    m.Add(Cylinder(0.035f, 0.16f, 6), kStem, {{0, 0.5f, 0}});
+    AddLeaf(m, {0.2f, 0.6f, 0}, {0, 0, -70}, 0.42f);
+    AddLeaf(m, {-0.17f, 0.62f, 0}, {0, 0, 55}, 0.34f);
 }
 
 void Lemon(ModelMesh& m, Color main) {
@@ -115,11 +117,11 @@ void Grapes(ModelMesh& m, Color main) {
 }
 
 void Watermelon(ModelMesh& m, Color main) {
-    m.Add(Extrude(Wedge(1.0f, 90), 0.3f, 0.03f), kDarkGreen.color, {{}, {0, 0, 180}});
-    m.Add(Extrude(Wedge(0.92f, 90), 0.31f), kCream.color, {{}, {0, 0, 180}});
-    m.Add(Extrude(Wedge(0.85f, 90), 0.32f), main, {{}, {0, 0, 180}});
-    for (int k = 0; k < 5; ++k) {
-        float a = (-30.0f + 15.0f * static_cast<float>(k)) * engine::kDegToRad;
+    m.Add(Extrude(Wedge(1.0f, 180, 16), 0.3f, 0.03f), kDarkGreen.color, {{}, {0, 0, 180}});
+    m.Add(Extrude(Wedge(0.92f, 180, 16), 0.31f), kCream.color, {{}, {0, 0, 180}});
+    m.Add(Extrude(Wedge(0.85f, 180, 16), 0.32f), main, {{}, {0, 0, 180}});
+    for (int k = 0; k < 7; ++k) {
+        float a = (-66.0f + 22.0f * static_cast<float>(k)) * engine::kDegToRad;
         float r = k % 2 == 0 ? 0.6f : 0.45f;
         m.Add(Sphere(0.04f, 2), kBlack.color, {{std::sin(a) * r, -std::cos(a) * r, -0.16f}, {}, {0.7f, 1.2f, 0.5f}});
     }
@@ -127,11 +129,13 @@ void Watermelon(ModelMesh& m, Color main) {
 
 void Pineapple(ModelMesh& m, Color main) {
     m.Add(Faceted(Sphere(0.42f, 3)), main, {{}, {}, {1, 1.3f, 1}});
-    for (int k = 0; k < 6; ++k) {
-        float yaw = 60.0f * static_cast<float>(k);
-        AddLeaf(m, {0, 0.7f, 0}, {-20, yaw, 0}, 0.55f);
+    // A crown of leaves fanning out wide, as a pineapple is drawn.
+    const float fan[][2] = {{-60, 0.55f}, {-32, 0.7f}, {0, 0.8f}, {32, 0.7f}, {60, 0.55f}};
+    for (const auto& leaf : fan) {
+        float a = leaf[0] * engine::kDegToRad;
+        Vec3 along{-std::sin(a), std::cos(a), 0};
+        AddLeaf(m, Vec3{0, 0.55f, 0} + along * (leaf[1] * 0.5f), {0, 0, leaf[0]}, leaf[1]);
     }
-    AddLeaf(m, {0, 0.8f, 0}, {0, 45, 0}, 0.6f);
 }
 
 void Carrot(ModelMesh& m, Color main) {
@@ -152,31 +156,39 @@ void Mushroom(ModelMesh& m, Color main) {
     for (Vec3 s : spots) m.Add(Sphere(0.07f, 2), kWhite.color, {s, {}, {1, 0.4f, 1}});
 }
 
+// Fat at the bottom and bending over towards the stalk, as eggplants grow.
 void Eggplant(ModelMesh& m, Color main) {
-    Profile p;
-    p.Smooth(0, 0).Smooth(0.28f, 0.05f).Smooth(0.4f, 0.3f).Smooth(0.36f, 0.6f).Smooth(0.22f, 0.86f).Smooth(0.15f, 1.0f).Smooth(0, 1.04f);
-    m.Add(Lathe(p, 20), main);
-    m.Add(Extrude(Star(5, 0.26f, 0.1f), 0.06f), kLeaf, {{0, 1.0f, 0}, {90, 0, 0}});
-    m.Add(Cylinder(0.05f, 0.2f, 8), kLeaf, {{0, 1.1f, 0}});
+    std::vector<Vec3> path;
+    std::vector<float> radius;
+    const float r[] = {0, 0.3f, 0.4f, 0.39f, 0.33f, 0.25f, 0.19f, 0.15f, 0.14f};
+    for (int i = 0; i <= 8; ++i) {
+        float t = static_cast<float>(i) / 8.0f;
+        path.push_back({0.35f * t * t, t, 0});
+        radius.push_back(r[i]);
+    }
+    m.Add(Tube(path, radius, 16), main);
+    Vec3 top = path.back();
+    m.Add(Extrude(Star(5, 0.24f, 0.1f), 0.06f), kLeaf, {top + Vec3{0.02f, 0, 0}, {90, 0, -35}});
+    m.Add(Cylinder(0.05f, 0.2f, 8), kLeaf, {top + Vec3{0.1f, 0.08f, 0}, {0, 0, -35}});
 }
 
 }  // namespace
 
 std::vector<Silhouette> FruitSilhouettes() {
     return {
-        {"apple", StalkFruit<kApple>, rest::kTipped, 0.48f, Finish::Glossy, {kRed, kLime, kYellow}},
-        {"pear", StalkFruit<kPear>, {90, 0, -30}, 0.5f, Finish::Glossy, {kLime, kYellow, kTan}},
-        {"banana", Banana, {90, 0, 25}, 0.56f, Finish::Glossy, {kYellow, kLime}},
-        {"cherries", Cherries, rest::kFaceUp, 0.48f, Finish::Glossy, {kRed, kDarkRed, kGold}},
-        {"citrus", Citrus, rest::kTipped, 0.46f, Finish::Glossy, {kOrange, kLime, kPink}},
-        {"lemon", Lemon, {0, 30, 0}, 0.48f, Finish::Glossy, {kYellow, kLime}},
+        {"apple", StalkFruit<kApple>, rest::kUpright, 0.48f, Finish::Glossy, {kRed, kYellow}},
+        {"pear", StalkFruit<kPear>, {90, 0, -30}, 0.5f, Finish::Glossy, {kLime, kDarkRed}},
+        {"banana", Banana, {90, 0, 25}, 0.56f, Finish::Glossy, {kYellow, kRed}},
+        {"cherries", Cherries, rest::kFaceUp, 0.48f, Finish::Glossy, {kRed}},
+        {"citrus", Citrus, rest::kFaceUp, 0.46f, Finish::Glossy, {kOrange}},
+        {"lemon", Lemon, rest::kFaceUp, 0.48f, Finish::Glossy, {kYellow}},
         {"strawberry", Strawberry, rest::kFaceUp, 0.46f, Finish::Glossy, {kRed, kCream}},
         {"grapes", Grapes, rest::kFaceUp, 0.5f, Finish::Glossy, {kPurple, kLime, kDarkRed}},
-        {"watermelon", Watermelon, rest::kFaceUp, 0.54f, Finish::Glossy, {kRed, kYellow}},
-        {"pineapple", Pineapple, {90, 0, -25}, 0.56f, Finish::Soft, {kYellow, kOrange}},
-        {"carrot", Carrot, rest::kLyingDiagonal, 0.54f, Finish::Soft, {kOrange, kPurple, kYellow}},
-        {"mushroom", Mushroom, {90, 0, -25}, 0.46f, Finish::Soft, {kRed, kBrown, kOrange}},
-        {"eggplant", Eggplant, {90, 0, -30}, 0.52f, Finish::Glossy, {kPurple, kLime}},
+        {"watermelon", Watermelon, rest::kFaceUp, 0.54f, Finish::Glossy, {kRed}},
+        {"pineapple", Pineapple, {90, 0, -25}, 0.56f, Finish::Soft, {kYellow}},
+        {"carrot", Carrot, rest::kLyingDiagonal, 0.54f, Finish::Soft, {kOrange, kPurple}},
+        {"mushroom", Mushroom, {90, 0, -25}, 0.46f, Finish::Soft, {kRed, kWhite}},
+        {"eggplant", Eggplant, {90, 0, -30}, 0.52f, Finish::Glossy, {kPurple}},
     };
 }
 

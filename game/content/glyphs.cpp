@@ -39,7 +39,7 @@ Line Ring(Vec2 centre, float rx, float ry) {
 // corners are separate strokes whose round ends overlap; curves are arcs.
 Pen Strokes(char c) {
     switch (c) {
-        case '0': return {{}, {Ring({0.3f, 0.5f}, 0.3f, 0.5f)}};
+        case '0': return {{Seg({0.12f, 0.22f}, {0.48f, 0.78f})}, {Ring({0.3f, 0.5f}, 0.3f, 0.5f)}};
         case '1': return {{Seg({0.32f, 0}, {0.32f, 1}), Seg({0.32f, 1}, {0.1f, 0.8f}), Seg({0.08f, 0}, {0.56f, 0})}, {}};
         case '2': return {{Join({Arc({0.3f, 0.7f}, 0.28f, 0.28f, 160, -40, 10), {{0.02f, 0}}}), Seg({0.02f, 0}, {0.6f, 0})}, {}};
         case '3': return {{Arc({0.3f, 0.76f}, 0.25f, 0.24f, 150, -90, 10), Arc({0.3f, 0.27f}, 0.29f, 0.27f, 90, -150, 10)}, {}};
@@ -66,9 +66,9 @@ Pen Strokes(char c) {
         case 'L': return {{Seg({0, 1}, {0, 0}), Seg({0, 0}, {0.54f, 0})}, {}};
         case 'M': return {{Seg({0, 0}, {0, 1}), Seg({0, 1}, {0.36f, 0.38f}), Seg({0.36f, 0.38f}, {0.72f, 1}), Seg({0.72f, 1}, {0.72f, 0})}, {}};
         case 'N': return {{Seg({0, 0}, {0, 1}), Seg({0, 1}, {0.6f, 0}), Seg({0.6f, 0}, {0.6f, 1})}, {}};
-        case 'O': return {{}, {Ring({0.36f, 0.5f}, 0.36f, 0.5f)}};
+        case 'O': return {{}, {Ring({0.47f, 0.5f}, 0.47f, 0.5f)}};
         case 'P': return {{Seg({0, 0}, {0, 1}), Join({{{0, 1}}, Arc({0.3f, 0.73f}, 0.27f, 0.27f, 90, -90, 8), {{0, 0.46f}}})}, {}};
-        case 'Q': return {{Seg({0.42f, 0.24f}, {0.74f, -0.06f})}, {Ring({0.36f, 0.5f}, 0.36f, 0.5f)}};
+        case 'Q': return {{Seg({0.5f, 0.22f}, {0.9f, -0.12f})}, {Ring({0.44f, 0.5f}, 0.44f, 0.5f)}};
         case 'R': return {{Seg({0, 0}, {0, 1}), Join({{{0, 1}}, Arc({0.3f, 0.73f}, 0.27f, 0.27f, 90, -90, 8), {{0, 0.46f}}}),
                            Seg({0.26f, 0.46f}, {0.6f, 0})}, {}};
         case 'S': return {{Join({Arc({0.3f, 0.75f}, 0.27f, 0.25f, 25, 270, 10), Arc({0.3f, 0.25f}, 0.3f, 0.25f, 90, -155, 10)})}, {}};

@@ -1,15 +1,8 @@
-#include <cmath>
-
-#include "game/content/extrude.h"
-#include "game/content/outlines.h"
-#include "game/content/primitives.h"
-#include "game/content/silhouettes.h"
+#include "game/content/model_family.h"
 
 namespace game::content {
 
-using engine::Color;
-using engine::Vec3;
-using namespace palette;
+using namespace family;
 
 namespace {
 
@@ -41,7 +34,7 @@ void Umbrella(ModelMesh& m, Color main) {
     canopy.Corner(0.55f, 0.55f).Smooth(0.44f, 0.7f).Smooth(0.24f, 0.82f).Smooth(0, 0.86f);
     for (int k = 0; k < 8; ++k)
         m.Add(Faceted(Lathe(canopy, 1, 45.0f * static_cast<float>(k), 45.0f * static_cast<float>(k + 1))),
-              k % 2 == 0 ? main : kWhite.color);
+              k % 2 == 0 ? main : Shade(main, 1.35f));
     m.Add(Cylinder(0.025f, 0.7f, 6), kGrey.color, {{0, 0.5f, 0}});
     std::vector<Vec3> hook;
     for (int i = 0; i <= 8; ++i) {
@@ -59,8 +52,8 @@ void TopHat(ModelMesh& m, Color main) {
 }
 
 void House(ModelMesh& m, Color main) {
-    m.Add(Box({0.7f, 0.5f, 0.6f}), kCream.color, {{0, 0.25f, 0}});
-    m.Add(Extrude({{-0.45f, 0}, {0.45f, 0}, {0, 0.4f}}, 0.72f, 0.02f), main, {{0, 0.5f, 0}});
+    m.Add(Box({0.7f, 0.5f, 0.6f}), Shade(main, 1.35f), {{0, 0.25f, 0}});
+    m.Add(Extrude({{-0.56f, -0.04f}, {0.56f, -0.04f}, {0, 0.58f}}, 0.72f, 0.02f), main, {{0, 0.5f, 0}});
     m.Add(Box({0.16f, 0.28f, 0.02f}), kBrown.color, {{0, 0.14f, -0.3f}});
     for (float x : {-0.22f, 0.22f}) m.Add(Box({0.13f, 0.13f, 0.02f}), kSky.color, {{x, 0.32f, -0.3f}});
     m.Add(Box({0.1f, 0.2f, 0.1f}), kBrown.color, {{0.22f, 0.78f, 0.1f}});
@@ -98,13 +91,13 @@ void Trophy(ModelMesh& m, Color main) {
 
 std::vector<Silhouette> HomeSilhouettes() {
     return {
-        {"bell", Bell, rest::kFaceUp, 0.48f, Finish::Metal, {kGold, kSilver, kRed}},
-        {"crown", Crown, rest::kTipped, 0.48f, Finish::Metal, {kGold, kSilver}},
-        {"umbrella", Umbrella, {90, 0, -25}, 0.56f, Finish::Plastic, {kRed, kBlue, kYellow}},
-        {"hat", TopHat, rest::kTipped, 0.5f, Finish::Soft, {kBlack, kRed, kPurple}},
-        {"house", House, {45, 0, 0}, 0.5f, Finish::Plastic, {kRed, kBlue, kYellow}},
-        {"bucket", Bucket, rest::kTipped, 0.48f, Finish::Plastic, {kRed, kBlue, kYellow, kGreen}},
-        {"trophy", Trophy, {60, 0, 0}, 0.5f, Finish::Metal, {kGold, kSilver, kBronze}},
+        {"bell", Bell, rest::kFaceUp, 0.48f, Finish::Metal, {kGold}},
+        {"crown", Crown, rest::kFaceUp, 0.48f, Finish::Metal, {kGold, kSilver}},
+        {"umbrella", Umbrella, {90, 0, -25}, 0.56f, Finish::Plastic, {kRed, kBlue}},
+        {"hat", TopHat, rest::kFaceUp, 0.5f, Finish::Soft, {kBlack, kBlue}},
+        {"house", House, rest::kFaceUp, 0.5f, Finish::Plastic, {kBlue, kRed}},
+        {"bucket", Bucket, rest::kFaceUp, 0.48f, Finish::Plastic, {kRed, kBlue, kYellow, kWhite}},
+        {"trophy", Trophy, rest::kFaceUp, 0.5f, Finish::Metal, {kGold, kSilver}},
     };
 }
 

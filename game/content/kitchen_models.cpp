@@ -1,15 +1,8 @@
-#include <cmath>
-
-#include "game/content/extrude.h"
-#include "game/content/outlines.h"
-#include "game/content/primitives.h"
-#include "game/content/silhouettes.h"
+#include "game/content/model_family.h"
 
 namespace game::content {
 
-using engine::Color;
-using engine::Vec3;
-using namespace palette;
+using namespace family;
 
 namespace {
 
@@ -70,11 +63,12 @@ void CookingPot(ModelMesh& m, Color main) {
     m.Add(Lathe(p, 24), main);
     m.Add(Lathe(Profile().Corner(0, 0.44f).Corner(0.44f, 0.44f).Smooth(0.3f, 0.5f).Smooth(0, 0.52f), 24), Shade(main, 1.25f));
     m.Add(Sphere(0.07f, 2), kBlack.color, {{0, 0.56f, 0}});
-    for (float side : {-1.0f, 1.0f}) m.Add(RoundedBox({0.16f, 0.06f, 0.2f}, 0.03f, 2), kBlack.color, {{side * 0.5f, 0.38f, 0}});
+    // Loop handles standing well out, so the pot is no plain box.
+    for (float side : {-1.0f, 1.0f}) m.Add(Torus(0.1f, 0.035f, 12, 6), kBlack.color, {{side * 0.5f, 0.34f, 0}, {90, 0, 0}});
 }
 
 void Spoon(ModelMesh& m, Color main) {
-    m.Add(Sphere(0.2f, 4), main, {{0, 0.24f, 0}, {}, {0.85f, 1.2f, 0.3f}});
+    m.Add(Sphere(0.2f, 4), main, {{0, 0.22f, 0}, {}, {1.15f, 1.3f, 0.3f}});
     m.Add(RoundedBox({0.09f, 0.7f, 0.05f}, 0.025f, 2), main, {{0, 0.78f, 0}});
 }
 
@@ -88,25 +82,31 @@ void FryingPan(ModelMesh& m, Color main) {
 
 void Jar(ModelMesh& m, Color main) {
     Profile p;
-    p.Corner(0, 0).Corner(0.3f, 0).Smooth(0.34f, 0.1f).Smooth(0.34f, 0.52f).Smooth(0.26f, 0.6f).Corner(0.26f, 0.64f).Corner(0, 0.64f);
-    m.Add(Lathe(p, 22), main);
-    m.Add(Cylinder(0.29f, 0.12f, 22), kWhite.color, {{0, 0.68f, 0}});
-    m.Add(Cylinder(0.345f, 0.22f, 22), kCream.color, {{0, 0.3f, 0}});
+    p.Corner(0, 0).Corner(0.27f, 0).Smooth(0.3f, 0.1f).Smooth(0.3f, 0.52f).Smooth(0.26f, 0.6f).Corner(0.26f, 0.64f).Corner(0, 0.64f);
+    m.Add(Lathe(p, 22), main, {{}, {}, {1, 1.3f, 1}});
+    m.Add(Cylinder(0.305f, 0.14f, 22), kCream.color, {{0, 0.36f, 0}});
+    // A cloth tied over the lid, its frill standing out round the neck: the
+    // jar's outline is no plain box.
+    Profile cloth;
+    cloth.Corner(0, 0.76f).Smooth(0.3f, 0.72f).Smooth(0.34f, 0.64f).Corner(0.27f, 0.62f).Corner(0.5f, 0.5f)
+        .Corner(0.26f, 0.58f).Corner(0, 0.58f);
+    m.Add(Faceted(Lathe(cloth, 12)), Shade(main, 1.25f), {{0, 0.2f, 0}});
+    m.Add(Torus(0.27f, 0.025f, 20, 5), kWhite.color, {{0, 0.81f, 0}});
 }
 
 }  // namespace
 
 std::vector<Silhouette> KitchenSilhouettes() {
     return {
-        {"mug", Mug, rest::kTipped, 0.46f, Finish::Ceramic, {kWhite, kRed, kBlue, kYellow, kMint}},
-        {"teapot", Teapot, rest::kTipped, 0.54f, Finish::Ceramic, {kWhite, kSky, kPink}},
-        {"bottle", Bottle, rest::kLyingDiagonal, 0.54f, Finish::Glossy, {kGreen, kBlue, kBrown}},
-        {"vase", Vase, rest::kTipped, 0.44f, Finish::Ceramic, {kBlue, kRed, kWhite, kTeal}},
-        {"bowl", Bowl, rest::kTipped, 0.5f, Finish::Ceramic, {kWhite, kRed, kBlue, kGreen}},
-        {"pot", CookingPot, rest::kTipped, 0.52f, Finish::Metal, {kRed, kSilver, kBlue}},
-        {"spoon", Spoon, {90, 0, -35}, 0.5f, Finish::Metal, {kSilver, kTan}},
-        {"pan", FryingPan, {30, 0, 0}, 0.58f, Finish::Metal, {kBlack, kRed, kTeal}},
-        {"jar", Jar, rest::kTipped, 0.44f, Finish::Glossy, {kOrange, kRed, kPurple}},
+        {"mug", Mug, rest::kFaceUp, 0.46f, Finish::Ceramic, {kWhite, kBlue}},
+        {"teapot", Teapot, rest::kFaceUp, 0.54f, Finish::Ceramic, {kWhite, kBlue, kRed, kYellow}},
+        {"bottle", Bottle, rest::kLyingDiagonal, 0.54f, Finish::Glossy, {kBlue, kGreen, kBlack}},
+        {"vase", Vase, rest::kFaceUp, 0.44f, Finish::Ceramic, {kRed, kYellow, kBlue, kWhite}},
+        {"bowl", Bowl, rest::kFaceUp, 0.5f, Finish::Ceramic, {kWhite, kRed, kBlue, kYellow}},
+        {"pot", CookingPot, rest::kFaceUp, 0.52f, Finish::Metal, {kSilver}},
+        {"spoon", Spoon, {90, 0, -35}, 0.5f, Finish::Metal, {kSilver}},
+        {"pan", FryingPan, rest::kFaceUp, 0.58f, Finish::Metal, {kBlack, kBlue}},
+        {"jar", Jar, rest::kFaceUp, 0.44f, Finish::Glossy, {kPurple}},
     };
 }
 

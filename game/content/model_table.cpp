@@ -26,8 +26,8 @@ std::vector<Silhouette> Interleaved(const std::vector<std::vector<Silhouette>>& 
     }
 }
 
-std::vector<ModelRecipe> PlainModels() {
-    std::vector<Silhouette> shapes = AllSilhouettes();
+// One colour of every shape per round, in `shapes` order.
+std::vector<ModelRecipe> PlainModels(const std::vector<Silhouette>& shapes) {
     std::size_t rounds = 0;
     for (const Silhouette& s : shapes) rounds = std::max(rounds, s.colors.size());
     std::vector<ModelRecipe> out;
@@ -44,7 +44,9 @@ std::vector<ModelRecipe> PlainModels() {
 }
 
 std::vector<ModelRecipe> BuildTable() {
-    std::vector<ModelRecipe> plain = PlainModels(), text = TextModels(), table;
+    std::vector<ModelRecipe> plain = PlainModels(FirstSilhouettes()), later = PlainModels(LaterSilhouettes());
+    plain.insert(plain.end(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));
+    std::vector<ModelRecipe> text = TextModels(), table;
     std::size_t p = 0, t = 0;
     while (p < plain.size() || t < text.size()) {
         std::size_t place = table.size();
@@ -59,9 +61,22 @@ std::vector<ModelRecipe> BuildTable() {
 
 }  // namespace
 
-std::vector<Silhouette> AllSilhouettes() {
+std::vector<Silhouette> FirstSilhouettes() {
     return Interleaved({FruitSilhouettes(), SweetSilhouettes(), ToySilhouettes(), ToolSilhouettes(),
                         KitchenSilhouettes(), ShapeSilhouettes(), NatureSilhouettes(), HomeSilhouettes()});
+}
+
+std::vector<Silhouette> LaterSilhouettes() {
+    return Interleaved({SeaSilhouettes(), GardenSilhouettes(), MusicSilhouettes(), ClothesSilhouettes(),
+                        TravelSilhouettes(), FoodSilhouettes(), DeskSilhouettes(), AnimalSilhouettes(), SkySilhouettes(),
+                        PlaySilhouettes(), StorySilhouettes(), OutdoorSilhouettes(), EverydaySilhouettes(),
+                        WildSilhouettes(), RoomSilhouettes(), SymbolSilhouettes(), NightSilhouettes()});
+}
+
+std::vector<Silhouette> AllSilhouettes() {
+    std::vector<Silhouette> all = FirstSilhouettes(), later = LaterSilhouettes();
+    all.insert(all.end(), later.begin(), later.end());
+    return all;
 }
 
 const std::vector<ModelRecipe>& ModelTable() {

@@ -26,11 +26,16 @@ struct ModelRecipe {
 
 // Every item model in unlock order. The plain things come round by round, one
 // colour of every shape per round, shapes of different families side by
-// side; digits and letters are spread through the table from entry 24 on,
-// every sixth place, so some lie inside the first 199 unlocked and some after.
+// side: first the shapes a new player starts with, then the shapes that only
+// unlocking brings, so each group of new models holds things not seen before.
+// Digits and letters are spread through the table from entry 24 on, every
+// sixth place, so some lie inside the first 199 unlocked and some after.
 const std::vector<ModelRecipe>& ModelTable();
 
-// The silhouettes the plain models are colours of (digits and letters not counted).
+// The silhouettes the plain models are colours of (digits and letters not
+// counted): those a new player starts with, those unlocked later, and both.
+std::vector<Silhouette> FirstSilhouettes();
+std::vector<Silhouette> LaterSilhouettes();
 std::vector<Silhouette> AllSilhouettes();
 
 }  // namespace game::content

@@ -1,22 +1,14 @@
-#include <cmath>
-
-#include "game/content/extrude.h"
-#include "game/content/outlines.h"
-#include "game/content/primitives.h"
-#include "game/content/silhouettes.h"
+#include "game/content/model_family.h"
 
 namespace game::content {
 
-using engine::Color;
-using engine::Vec2;
-using engine::Vec3;
-using namespace palette;
+using namespace family;
 
 namespace {
 
 void LeafShape(ModelMesh& m, Color main) {
     m.Add(Extrude(Leaf(0.48f, 16), 0.08f, 0.025f), main);
-    m.Add(Stroke({{0, -1.25f}, {0, -0.9f}, {0.02f, 0}, {0, 0.8f}}, 0.05f, 0.1f), Shade(main, 0.7f));
+    m.Add(Stroke({{0.12f, -1.6f}, {0, -0.9f}, {0.02f, 0}, {0, 0.8f}}, 0.07f, 0.1f), Shade(main, 0.7f));
 }
 
 void FlowerModel(ModelMesh& m, Color main) {
@@ -62,6 +54,8 @@ void Acorn(ModelMesh& m, Color main) {
     cap.Corner(0, 0.42f).Corner(0.31f, 0.44f).Smooth(0.3f, 0.58f).Smooth(0.16f, 0.68f).Smooth(0, 0.7f);
     m.Add(Faceted(Lathe(cap, 12)), kChocolate.color);
     m.Add(Cylinder(0.035f, 0.14f, 6), kChocolate.color, {{0.02f, 0.76f, 0}, {0, 0, -15}});
+    // An oak leaf on the twig, seen flat from the front.
+    m.Add(Extrude(OakLeaf(), 0.06f, 0.015f), kGreen.color, {{0.3f, 0.86f, 0}, {0, 0, -62}, {0.26f, 0.26f, 1}});
 }
 
 void Cloud(ModelMesh& m, Color main) {
@@ -83,13 +77,13 @@ void Snowman(ModelMesh& m, Color main) {
 
 std::vector<Silhouette> NatureSilhouettes() {
     return {
-        {"leaf", LeafShape, {90, 0, -35}, 0.52f, Finish::Soft, {kGreen, kOrange, kRed, kYellow}},
-        {"flower", FlowerModel, rest::kFaceUp, 0.48f, Finish::Soft, {kPink, kYellow, kRed, kPurple, kWhite}},
-        {"tree", PineTree, {90, 0, 0}, 0.54f, Finish::Soft, {kGreen, kDarkGreen, kWhite}},
-        {"cactus", Cactus, rest::kFaceUp, 0.52f, Finish::Soft, {kGreen, kTeal}},
-        {"fish", Fish, rest::kFaceUp, 0.52f, Finish::Glossy, {kOrange, kSky, kYellow}},
-        {"acorn", Acorn, {90, 0, -30}, 0.44f, Finish::Soft, {kTan, kBrown}},
-        {"cloud", Cloud, rest::kFaceUp, 0.52f, Finish::Soft, {kWhite, kSky}},
+        {"leaf", LeafShape, {90, 0, -35}, 0.52f, Finish::Soft, {kGreen}},
+        {"flower", FlowerModel, rest::kFaceUp, 0.48f, Finish::Soft, {kPink, kYellow, kRed}},
+        {"tree", PineTree, rest::kFaceUp, 0.54f, Finish::Soft, {kGreen}},
+        {"cactus", Cactus, rest::kFaceUp, 0.52f, Finish::Soft, {kGreen}},
+        {"fish", Fish, rest::kFaceUp, 0.52f, Finish::Glossy, {kOrange, kSky}},
+        {"acorn", Acorn, rest::kFaceUp, 0.44f, Finish::Soft, {kTan}},
+        {"cloud", Cloud, rest::kFaceUp, 0.52f, Finish::Soft, {kWhite, kBlack}},
         {"snowman", Snowman, rest::kFaceUp, 0.5f, Finish::Soft, {kWhite}},
     };
 }

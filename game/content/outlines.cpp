@@ -80,6 +80,22 @@ Outline Leaf(float halfWidth, int segments) {
     return o;
 }
 
+Outline OakLeaf(int lobes) {
+    // Half-width along the leaf: a slim leaf swelling into a round lobe at
+    // each of `lobes` places, narrowing to a notch between them.
+    const int segments = lobes * 8;
+    Outline right;
+    for (int i = 0; i <= segments; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(segments);
+        float body = std::max(0.0f, std::sin(t * engine::kPi));  // sin(pi) dips below 0 in floats
+        float lobe = 0.55f + 0.45f * std::abs(std::sin(t * engine::kPi * static_cast<float>(lobes)));
+        right.push_back({0.62f * std::pow(body, 0.8f) * lobe, 2 * t - 1});
+    }
+    Outline o = right;
+    for (int i = segments - 1; i > 0; --i) o.push_back({-right[static_cast<std::size_t>(i)].x, right[static_cast<std::size_t>(i)].y});
+    return o;
+}
+
 Outline Crescent(int segments) {
     // Outer circle radius 1 from the top tip round the right to the bottom
     // tip, then back along a larger circle centred further left.

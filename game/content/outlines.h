@@ -21,6 +21,8 @@ Outline Heart(int segments = 40);
 Outline Gear(int teeth, float outer, float inner);
 // Pointed at both ends along Y, about 2 long and 2 × halfWidth wide.
 Outline Leaf(float halfWidth, int segments = 14);
+// An oak leaf along Y, about 2 long, with round lobes down both sides.
+Outline OakLeaf(int lobes = 4);
 // A moon a little under 2 high, its back towards +X.
 Outline Crescent(int segments = 14);
 // A zigzag bolt about 1 wide and 2 high.

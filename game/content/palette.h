@@ -15,7 +15,7 @@ struct NamedColor {
 // The game's item colours: saturated but soft, so neighbours on a crowded
 // board stay apart and nothing glares.
 namespace palette {
-inline constexpr NamedColor kRed{"Red", {0.88f, 0.20f, 0.22f}};
+inline constexpr NamedColor kRed{"Red", {0.80f, 0.13f, 0.16f}};
 inline constexpr NamedColor kDarkRed{"DarkRed", {0.58f, 0.07f, 0.13f}};
 inline constexpr NamedColor kPink{"Pink", {0.98f, 0.56f, 0.72f}};
 inline constexpr NamedColor kOrange{"Orange", {0.99f, 0.56f, 0.13f}};

@@ -1,15 +1,8 @@
-#include <cmath>
-
-#include "game/content/extrude.h"
-#include "game/content/outlines.h"
-#include "game/content/primitives.h"
-#include "game/content/silhouettes.h"
+#include "game/content/model_family.h"
 
 namespace game::content {
 
-using engine::Color;
-using engine::Vec3;
-using namespace palette;
+using namespace family;
 
 namespace {
 
@@ -39,24 +32,30 @@ void Ring(ModelMesh& m, Color main) {
     m.Add(Cylinder(0.12f, 0.08f, 10), main, {{0, 0.48f, 0}});
 }
 
+// A short stack of coins with one standing against it, face on: a lone coin
+// is a disc like any other.
 void Coin(ModelMesh& m, Color main) {
-    m.Add(Cylinder(0.5f, 0.12f, 28), main, {{}, {90, 0, 0}});
-    m.Add(Torus(0.47f, 0.045f, 28, 6), Shade(main, 1.15f), {{}, {90, 0, 0}});
-    m.Add(Extrude(Star(5, 0.26f, 0.11f), 0.16f, 0.03f), Shade(main, 1.15f));
+    const float stack[] = {-0.3f, -0.26f, -0.32f};
+    for (int k = 0; k < 3; ++k)
+        m.Add(Cylinder(0.34f, 0.1f, 24), k % 2 == 0 ? main : Shade(main, 0.9f), {{stack[k], 0.05f + 0.1f * static_cast<float>(k), 0}});
+    Vec3 face{0.3f, 0.44f, 0};
+    m.Add(Cylinder(0.44f, 0.1f, 28), main, {face, {90, 0, 0}});
+    m.Add(Torus(0.41f, 0.04f, 28, 6), Shade(main, 1.15f), {face + Vec3{0, 0, -0.04f}, {90, 0, 0}});
+    m.Add(Extrude(Star(5, 0.22f, 0.09f), 0.04f, 0.01f), Shade(main, 1.15f), {face + Vec3{0, 0, -0.06f}});
 }
 
 }  // namespace
 
 std::vector<Silhouette> ShapeSilhouettes() {
     return {
-        {"star", StarShape, rest::kFaceUp, 0.5f, Finish::Glossy, {kYellow, kRed, kBlue, kGreen, kPurple, kOrange}},
-        {"heart", HeartShape, rest::kFaceUp, 0.48f, Finish::Glossy, {kRed, kPink, kPurple}},
-        {"gem", Gem, {25, 0, 0}, 0.46f, Finish::Glossy, {kRed, kBlue, kGreen, kPurple, kWhite}},
-        {"moon", Moon, rest::kFaceUp, 0.48f, Finish::Glossy, {kYellow, kSilver, kSky}},
+        {"star", StarShape, rest::kFaceUp, 0.5f, Finish::Glossy, {kBlue, kWhite, kRed}},
+        {"heart", HeartShape, rest::kFaceUp, 0.48f, Finish::Glossy, {kRed, kPink, kYellow}},
+        {"gem", Gem, rest::kFaceUp, 0.46f, Finish::Glossy, {kBlue, kWhite, kRed, kYellow}},
+        {"moon", Moon, rest::kFaceUp, 0.48f, Finish::Glossy, {kSilver, kBlue}},
         {"bolt", LightningBolt, rest::kFaceUp, 0.5f, Finish::Glossy, {kYellow, kSky}},
-        {"gear", GearShape, rest::kFaceUp, 0.48f, Finish::Metal, {kSilver, kGold, kBlue}},
-        {"ring", Ring, rest::kFaceUp, 0.44f, Finish::Metal, {kGold, kSilver}},
-        {"coin", Coin, rest::kFaceUp, 0.44f, Finish::Metal, {kGold, kSilver, kBronze}},
+        {"gear", GearShape, rest::kFaceUp, 0.48f, Finish::Metal, {kSilver, kGold, kBlue, kRed}},
+        {"ring", Ring, {60, 0, 0}, 0.44f, Finish::Metal, {kGold, kSilver}},
+        {"coin", Coin, rest::kFaceUp, 0.44f, Finish::Metal, {kGold}},
     };
 }
 

@@ -35,11 +35,31 @@ std::vector<Silhouette> KitchenSilhouettes();
 std::vector<Silhouette> ShapeSilhouettes();
 std::vector<Silhouette> NatureSilhouettes();
 std::vector<Silhouette> HomeSilhouettes();
+// Unlocked later.
+std::vector<Silhouette> SeaSilhouettes();
+std::vector<Silhouette> GardenSilhouettes();
+std::vector<Silhouette> MusicSilhouettes();
+std::vector<Silhouette> ClothesSilhouettes();
+std::vector<Silhouette> TravelSilhouettes();
+std::vector<Silhouette> FoodSilhouettes();
+std::vector<Silhouette> DeskSilhouettes();
+std::vector<Silhouette> AnimalSilhouettes();
+std::vector<Silhouette> SkySilhouettes();
+std::vector<Silhouette> PlaySilhouettes();
+std::vector<Silhouette> StorySilhouettes();
+std::vector<Silhouette> OutdoorSilhouettes();
+std::vector<Silhouette> EverydaySilhouettes();
+std::vector<Silhouette> WildSilhouettes();
+std::vector<Silhouette> RoomSilhouettes();
+std::vector<Silhouette> SymbolSilhouettes();
+std::vector<Silhouette> NightSilhouettes();
 
 // Resting rotations shared by the families.
 namespace rest {
 inline constexpr engine::Vec3 kUpright{0, 0, 0};
-// A slab modelled facing -Z laid face up, its top towards the top of the screen.
+// A slab modelled facing -Z laid face up, its top towards the top of the
+// screen; a thing modelled standing laid on its back, so that its front (its
+// outline as a picture book draws it) shows from above.
 inline constexpr engine::Vec3 kFaceUp{90, 0, 0};
 // Upright, tipped towards the viewer so the top and the front both show.
 inline constexpr engine::Vec3 kTipped{35, 0, 0};

@@ -1,16 +1,10 @@
-#include <cmath>
+#include <algorithm>
 
-#include "game/content/extrude.h"
-#include "game/content/outlines.h"
-#include "game/content/primitives.h"
-#include "game/content/silhouettes.h"
+#include "game/content/model_family.h"
 
 namespace game::content {
 
-using engine::Color;
-using engine::Vec2;
-using engine::Vec3;
-using namespace palette;
+using namespace family;
 
 namespace {
 
@@ -29,8 +23,8 @@ void Lollipop(ModelMesh& m, Color main) {
         float a = t * 3 * 2 * engine::kPi;
         spiral.push_back({std::cos(a) * 0.4f * t, 0.55f + std::sin(a) * 0.4f * t});
     }
-    m.Add(Stroke(spiral, 0.07f, 0.18f), kWhite.color);
-    m.Add(Cylinder(0.04f, 0.75f, 8), kWhite.color, {{0, -0.2f, 0}});
+    m.Add(Stroke(spiral, 0.07f, 0.18f), Shade(main, 1.45f));
+    m.Add(Cylinder(0.045f, 1.0f, 8), kWhite.color, {{0, -0.32f, 0}});
 }
 
 void WrappedCandy(ModelMesh& m, Color main) {
@@ -41,8 +35,8 @@ void WrappedCandy(ModelMesh& m, Color main) {
 }
 
 void Donut(ModelMesh& m, Color main) {
-    m.Add(Torus(0.34f, 0.18f, 24, 10), kTan.color);
-    m.Add(Torus(0.34f, 0.17f, 24, 10), main, {{0, 0.05f, 0}, {}, {1.02f, 0.75f, 1.02f}});
+    m.Add(Torus(0.36f, 0.16f, 24, 10), kTan.color);
+    m.Add(Torus(0.36f, 0.15f, 24, 10), main, {{0, 0.05f, 0}, {}, {1.02f, 0.75f, 1.02f}});
     const Color sprinkles[] = {kYellow.color, kSky.color, kWhite.color, kRed.color, kLime.color};
     Shape bit = Capsule(0.02f, 0.09f, 1);
     for (int k = 0; k < 10; ++k) {
@@ -55,43 +49,70 @@ void Donut(ModelMesh& m, Color main) {
 void Cupcake(ModelMesh& m, Color main) {
     Profile cup;
     cup.Corner(0, 0).Corner(0.28f, 0).Corner(0.38f, 0.4f).Corner(0, 0.4f);
-    m.Add(Faceted(Lathe(cup, 14)), Shade(main, 0.7f));
-    const float rings[][2] = {{0.36f, 0.46f}, {0.28f, 0.62f}, {0.18f, 0.76f}};
-    for (const auto& r : rings) m.Add(Torus(r[0], 0.1f, 20, 8), main, {{0, r[1], 0}});
-    m.Add(Sphere(0.12f, 3), kRed.color, {{0, 0.9f, 0}});
-    m.Add(Cylinder(0.015f, 0.14f, 5), kDarkGreen.color, {{0.03f, 1.04f, 0}, {0, 0, -20}});
+    m.Add(Faceted(Lathe(cup, 14)), Shade(main, 0.85f));
+    // A round dome of frosting over a rim that spills past the cup: no
+    // pointed top, which would read as a roof.
+    m.Add(Torus(0.38f, 0.1f, 20, 8), main, {{0, 0.46f, 0}});
+    m.Add(Sphere(0.42f, 4), main, {{0, 0.5f, 0}, {}, {1, 0.62f, 1}});
+    m.Add(Sphere(0.11f, 3), kRed.color, {{0, 0.83f, 0}});
+    m.Add(Cylinder(0.015f, 0.14f, 5), kDarkGreen.color, {{0.03f, 0.97f, 0}, {0, 0, -20}});
 }
 
 void IceCream(ModelMesh& m, Color main) {
     m.Add(Faceted(Cone(0.3f, 0.8f, 10)), kTan.color, {{0, 0.4f, 0}, {180, 0, 0}});
-    m.Add(Sphere(0.34f, 4), main, {{0, 0.9f, 0}});
-    m.Add(Torus(0.3f, 0.08f, 20, 8), main, {{0, 0.78f, 0}});
-    m.Add(Sphere(0.08f, 3), kRed.color, {{0, 1.26f, 0}});
+    // A big scoop, so its colour is most of what shows.
+    m.Add(Sphere(0.42f, 4), main, {{0, 0.95f, 0}});
+    m.Add(Torus(0.34f, 0.1f, 20, 8), main, {{0, 0.8f, 0}});
+    m.Add(Sphere(0.08f, 3), kRed.color, {{0, 1.39f, 0}});
+}
+
+// An ice lolly with a bite out of its top corner.
+Outline BittenLolly() {
+    Outline o = RoundedRect(0.55f, 0.8f, 0.16f, 4);
+    for (engine::Vec2& p : o) {
+        engine::Vec2 bite{0.3f, 0.42f};
+        engine::Vec2 d = p - bite;
+        float r = d.Length();
+        if (r < 0.24f) p = bite + d * (0.24f / std::max(r, 1e-4f));
+    }
+    return o;
 }
 
 void Popsicle(ModelMesh& m, Color main) {
-    m.Add(RoundedBox({0.55f, 0.8f, 0.2f}, 0.12f, 3), main, {{0, 0.4f, 0}});
-    m.Add(RoundedBox({0.5f, 0.12f, 0.21f}, 0.05f, 2), Shade(main, 1.3f), {{0, 0.66f, 0}});
+    m.Add(Extrude(BittenLolly(), 0.2f, 0.06f), main, {{0, 0.4f, 0}});
     m.Add(RoundedBox({0.11f, 0.5f, 0.05f}, 0.04f, 2), kTan.color, {{0, -0.15f, 0}});
 }
 
+// A round cookie with a bite out of its right side, so it is no plain disc.
+Outline BittenCookie() {
+    // The bite is a circle centred outside the rim; the outline follows the
+    // rim round to where the two circles cross, then the bite back inside.
+    const float rim = 0.5f, biteAt = 0.52f, bite = 0.3f;
+    float x = (rim * rim - bite * bite + biteAt * biteAt) / (2 * biteAt);
+    float y = std::sqrt(rim * rim - x * x);
+    float rimDeg = std::atan2(y, x) * engine::kRadToDeg;
+    float biteDeg = std::atan2(y, x - biteAt) * engine::kRadToDeg;
+    Outline o = Arc({0, 0}, rim, rim, rimDeg, 360 - rimDeg, 30);
+    std::vector<Vec2> back = Arc({biteAt, 0}, bite, bite, 360 - biteDeg, biteDeg, 8);
+    o.insert(o.end(), back.begin() + 1, back.end() - 1);
+    return o;
+}
+
 void Cookie(ModelMesh& m, Color main) {
-    Profile p;
-    p.Corner(0, 0).Smooth(0.44f, 0.0f).Smooth(0.5f, 0.06f).Smooth(0.46f, 0.13f).Corner(0, 0.14f);
-    m.Add(Lathe(p, 26), main);
+    m.Add(Extrude(BittenCookie(), 0.14f, 0.05f), main, {{0, 0.07f, 0}, {90, 0, 0}});
     Shape chip = Faceted(Sphere(0.05f, 1));
-    const Vec2 chips[] = {{0, 0}, {0.24f, 0.1f}, {-0.2f, 0.22f}, {-0.12f, -0.26f}, {0.18f, -0.24f}, {-0.3f, -0.04f}, {0.06f, 0.32f}};
+    const Vec2 chips[] = {{-0.05f, 0}, {0.1f, 0.2f}, {-0.2f, 0.22f}, {-0.12f, -0.26f}, {0.12f, -0.22f}, {-0.3f, -0.04f}, {-0.02f, 0.34f}};
     for (Vec2 c : chips) m.Add(chip, Contrast(main), {{c.x, 0.14f, c.y}});
 }
 
 void CakeSlice(ModelMesh& m, Color main) {
-    Outline wedge = Wedge(0.9f, 50, 6);
-    const float layers[][3] = {{0.0f, 0.22f, 0}, {0.22f, 0.06f, 1}, {0.28f, 0.2f, 0}, {0.48f, 0.07f, 1}};
+    Outline wedge = Wedge(0.9f, 70, 8);
+    const float layers[][3] = {{0.0f, 0.2f, 0}, {0.2f, 0.08f, 1}, {0.28f, 0.18f, 0}, {0.46f, 0.1f, 1}};
     for (const auto& l : layers) {
         Color c = l[2] > 0 ? main : kCream.color;
         m.Add(Extrude(wedge, l[1]), c, {{0, l[0] + l[1] * 0.5f, 0}, {90, 0, 0}});
     }
-    m.Add(Sphere(0.1f, 3), kRed.color, {{0, 0.62f, 0.62f}});
+    m.Add(Sphere(0.1f, 3), kRed.color, {{0, 0.66f, 0.62f}});
 }
 
 void Macaron(ModelMesh& m, Color main) {
@@ -107,15 +128,15 @@ void Macaron(ModelMesh& m, Color main) {
 
 std::vector<Silhouette> SweetSilhouettes() {
     return {
-        {"lollipop", Lollipop, rest::kFaceUp, 0.54f, Finish::Glossy, {kPink, kSky, kLime, kOrange, kPurple}},
-        {"candy", WrappedCandy, {0, 20, 0}, 0.54f, Finish::Glossy, {kRed, kBlue, kGreen, kYellow, kPurple}},
-        {"donut", Donut, {25, 0, 0}, 0.5f, Finish::Soft, {kPink, kChocolate, kWhite, kSky}},
-        {"cupcake", Cupcake, rest::kTipped, 0.46f, Finish::Soft, {kPink, kSky, kYellow, kMint}},
-        {"iceCream", IceCream, {90, 0, -30}, 0.52f, Finish::Soft, {kPink, kCream, kChocolate, kMint}},
-        {"popsicle", Popsicle, {90, 0, 20}, 0.52f, Finish::Glossy, {kRed, kOrange, kPurple, kLime}},
-        {"cookie", Cookie, {20, 0, 0}, 0.46f, Finish::Soft, {kTan, kChocolate}},
-        {"cake", CakeSlice, {30, 0, 0}, 0.5f, Finish::Soft, {kPink, kWhite, kChocolate}},
-        {"macaron", Macaron, {60, 0, 0}, 0.44f, Finish::Soft, {kPink, kMint, kYellow, kLilac, kSky}},
+        {"lollipop", Lollipop, rest::kFaceUp, 0.54f, Finish::Glossy, {kPink, kYellow, kNavy}},
+        {"candy", WrappedCandy, {0, 20, 0}, 0.54f, Finish::Glossy, {kRed, kBlue, kWhite}},
+        {"donut", Donut, {15, 0, 0}, 0.5f, Finish::Soft, {kPink, kChocolate, kYellow}},
+        {"cupcake", Cupcake, rest::kFaceUp, 0.46f, Finish::Soft, {kPink, kYellow, kChocolate}},
+        {"iceCream", IceCream, {90, 0, -30}, 0.52f, Finish::Soft, {kPink}},
+        {"popsicle", Popsicle, {90, 0, 20}, 0.52f, Finish::Glossy, {kRed, kWhite, kBlue}},
+        {"cookie", Cookie, {15, 0, 0}, 0.46f, Finish::Soft, {kTan, kChocolate}},
+        {"cake", CakeSlice, {15, 0, 0}, 0.5f, Finish::Soft, {kPink, kChocolate}},
+        {"macaron", Macaron, rest::kFaceUp, 0.44f, Finish::Soft, {kPink, kYellow, kChocolate}},
     };
 }
 

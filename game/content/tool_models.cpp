@@ -1,38 +1,33 @@
-#include <cmath>
-
-#include "game/content/extrude.h"
-#include "game/content/outlines.h"
-#include "game/content/primitives.h"
-#include "game/content/silhouettes.h"
+#include "game/content/model_family.h"
 
 namespace game::content {
 
-using engine::Color;
-using engine::Vec3;
-using namespace palette;
+using namespace family;
 
 namespace {
 
 constexpr Color kSteel = kSilver.color;
 
 void Hammer(ModelMesh& m, Color main) {
+    // A toy hammer: the head takes the colour, so the variants tell apart.
     m.Add(RoundedBox({0.14f, 0.8f, 0.12f}, 0.05f, 2), kTan.color, {{0, 0.4f, 0}});
-    m.Add(RoundedBox({0.18f, 0.36f, 0.16f}, 0.07f, 2), main, {{0, 0.18f, 0}});
-    m.Add(Faceted(RoundedBox({0.62f, 0.2f, 0.2f}, 0.03f, 1)), kSteel, {{0.05f, 0.86f, 0}});
-    m.Add(Cylinder(0.11f, 0.08f, 12), kSteel, {{0.38f, 0.86f, 0}, {0, 0, 90}});
+    m.Add(RoundedBox({0.18f, 0.3f, 0.16f}, 0.07f, 2), main, {{0, 0.15f, 0}});
+    m.Add(Faceted(RoundedBox({0.66f, 0.26f, 0.24f}, 0.05f, 2)), main, {{0.05f, 0.86f, 0}});
+    m.Add(Cylinder(0.12f, 0.06f, 12), kSteel, {{0.41f, 0.86f, 0}, {0, 0, 90}});
 }
 
 void Screwdriver(ModelMesh& m, Color main) {
     Profile grip;
-    grip.Corner(0, 0).Smooth(0.13f, 0.02f).Smooth(0.15f, 0.2f).Smooth(0.12f, 0.36f).Smooth(0.09f, 0.42f).Smooth(0, 0.44f);
+    grip.Corner(0, 0).Smooth(0.15f, 0.02f).Smooth(0.18f, 0.24f).Smooth(0.15f, 0.46f).Smooth(0.1f, 0.54f).Smooth(0, 0.56f);
     m.Add(Faceted(Lathe(grip, 8)), main);
-    m.Add(Cylinder(0.035f, 0.5f, 8), kSteel, {{0, 0.65f, 0}});
-    m.Add(Faceted(RoundedBox({0.1f, 0.1f, 0.03f}, 0.01f, 1)), kSteel, {{0, 0.92f, 0}});
+    m.Add(Cylinder(0.035f, 0.42f, 8), kSteel, {{0, 0.75f, 0}});
+    m.Add(Faceted(RoundedBox({0.1f, 0.1f, 0.03f}, 0.01f, 1)), kSteel, {{0, 0.98f, 0}});
 }
 
+// A toy wrench, coloured through, with a darker grip.
 void Wrench(ModelMesh& m, Color main) {
-    m.Add(Extrude(WrenchShape(), 0.1f, 0.02f), kSteel);
-    m.Add(RoundedBox({0.26f, 0.7f, 0.14f}, 0.06f, 2), main, {{0, -0.62f, 0}});
+    m.Add(Extrude(WrenchShape(), 0.1f, 0.02f), main);
+    m.Add(RoundedBox({0.26f, 0.8f, 0.14f}, 0.07f, 2), Shade(main, 0.75f), {{0, -0.58f, 0}});
 }
 
 void Pencil(ModelMesh& m, Color main) {
@@ -47,11 +42,10 @@ void PaintBrush(ModelMesh& m, Color main) {
     Profile handle;
     handle.Smooth(0, 0).Smooth(0.06f, 0.02f).Smooth(0.08f, 0.3f).Smooth(0.05f, 0.56f).Corner(0.05f, 0.6f);
     m.Add(Lathe(handle, 12), main);
-    m.Add(Cylinder(0.07f, 0.14f, 12), kSteel, {{0, 0.66f, 0}});
-    Profile bristles;
-    bristles.Corner(0, 0.72f).Corner(0.07f, 0.72f).Smooth(0.08f, 0.84f).Smooth(0, 0.98f);
-    m.Add(Lathe(bristles, 12), kTan.color);
-    m.Add(Lathe(Profile().Smooth(0.075f, 0.88f).Smooth(0.05f, 0.94f).Smooth(0, 0.985f), 12), main);
+    // A flat brush: its wide head tells it from a pencil.
+    m.Add(RoundedBox({0.28f, 0.14f, 0.08f}, 0.03f, 2), kSteel, {{0, 0.66f, 0}});
+    m.Add(RoundedBox({0.26f, 0.22f, 0.06f}, 0.025f, 2), kTan.color, {{0, 0.82f, 0}});
+    m.Add(RoundedBox({0.265f, 0.1f, 0.065f}, 0.03f, 2), main, {{0, 0.93f, 0}});
 }
 
 void Key(ModelMesh& m, Color main) {
@@ -86,14 +80,14 @@ void LightBulb(ModelMesh& m, Color main) {
 
 std::vector<Silhouette> ToolSilhouettes() {
     return {
-        {"hammer", Hammer, rest::kFaceUp, 0.54f, Finish::Metal, {kRed, kBlue, kYellow}},
-        {"screwdriver", Screwdriver, rest::kLyingDiagonal, 0.54f, Finish::Plastic, {kRed, kYellow, kGreen}},
-        {"wrench", Wrench, {90, 0, -35}, 0.56f, Finish::Metal, {kSilver, kBlue, kRed}},
-        {"pencil", Pencil, rest::kLyingDiagonal, 0.56f, Finish::Plastic, {kYellow, kRed, kBlue, kGreen}},
-        {"brush", PaintBrush, rest::kLyingDiagonal, 0.56f, Finish::Plastic, {kRed, kBlue, kPurple}},
-        {"key", Key, {90, 0, -30}, 0.52f, Finish::Metal, {kGold, kSilver, kBronze}},
-        {"padlock", Padlock, rest::kFaceUp, 0.46f, Finish::Metal, {kGold, kRed, kBlue}},
-        {"bulb", LightBulb, {90, 0, -30}, 0.5f, Finish::Glossy, {kYellow, kWhite}},
+        {"hammer", Hammer, rest::kFaceUp, 0.54f, Finish::Metal, {kRed, kBlue}},
+        {"screwdriver", Screwdriver, rest::kLyingDiagonal, 0.54f, Finish::Plastic, {kRed, kBlue}},
+        {"wrench", Wrench, {90, 0, -35}, 0.56f, Finish::Metal, {kRed, kNavy}},
+        {"pencil", Pencil, rest::kLyingDiagonal, 0.56f, Finish::Plastic, {kYellow, kBlue}},
+        {"brush", PaintBrush, rest::kLyingDiagonal, 0.56f, Finish::Plastic, {kYellow, kBlue}},
+        {"key", Key, {90, 0, -30}, 0.52f, Finish::Metal, {kGold, kSilver}},
+        {"padlock", Padlock, rest::kFaceUp, 0.46f, Finish::Metal, {kGold}},
+        {"bulb", LightBulb, {90, 0, -30}, 0.5f, Finish::Glossy, {kWhite}},
     };
 }
 

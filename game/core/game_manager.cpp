@@ -8,12 +8,15 @@
 #include "game/core/game_play.h"
 #include "game/core/model_name.h"
 #include "game/data/level_data_manager.h"
+#include "game/data/level_reward.h"
 #include "game/services/ad_manager.h"
 #include "game/services/event_manager.h"
 #include "game/services/leaderboard.h"
+#include "game/ui/game_play_ui.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/util/extension_method.h"
+#include "game/util/saturating.h"
 #include "game/util/text_language.h"
 
 namespace game {
@@ -30,6 +33,10 @@ engine::Tween FadeGroup(engine::CanvasGroup& group, float alpha, float duration)
 void GameManager::OnCreate() {
     engine::GameTime().SetTargetFrameRate(60);
     maxLevelID = engine::SettingsStore::Current().GetInt(kLevelIndexKey, 1);
+    if (maxLevelID < 1) {
+        engine::Log::Error("\"Level-Index\" holds " + std::to_string(maxLevelID) + ", below the first level; read as 1");
+        maxLevelID = 1;
+    }
     if (homeUI) homeGroup = homeUI->GetComponent<engine::CanvasGroup>();
     if (gameUI) gameGroup = gameUI->GetComponent<engine::CanvasGroup>();
     LanguageFonts::english = englishFont;
@@ -77,9 +84,20 @@ void GameManager::GameBack() {
     GamePlay::Instance().Close();
 }
 
+// The level is counted won together with what it is worth, so that a kill
+// during the celebration loses neither; the store's backup follows.
 void GameManager::GamePass() {
-    ++maxLevelID;
-    engine::SettingsStore::Current().SetInt(kLevelIndexKey, maxLevelID);
+    // Claimed by the result popups in the game's own flow; never lost either.
+    if (const std::optional<LevelReward> unclaimed = LevelReward::Pending()) unclaimed->Claim(1);
+    GamePlay& play = GamePlay::Instance();
+    const LevelReward reward = LevelReward::For(currentLevelID, play.gamePlayUI ? play.gamePlayUI->WonLevelStars() : 0);
+    maxLevelID = SaturatingAdd(maxLevelID, 1);
+    engine::SettingsStore& store = engine::SettingsStore::Current();
+    store.Atomically([&] {
+        store.SetInt(kLevelIndexKey, maxLevelID);
+        reward.Record();
+    });
+    store.Backup();
     OnLevelPassed.Invoke();
     Leaderboard::ReportScore(maxLevelID);
 }
@@ -118,7 +136,9 @@ void GameManager::ChangeAllTextFont() {
 }
 
 void GameManager::OnAppPause(bool paused) {
-    if (paused) EventManager::ApplicationPause();
+    if (!paused) return;
+    EventManager::ApplicationPause();
+    engine::SettingsStore::Current().Backup();
 }
 
 void GameManager::OnAppFocus(bool focused) {

@@ -22,17 +22,18 @@ DataFile Unreadable(const std::filesystem::path& path, std::string_view what, st
 }  // namespace
 
 DataFile ReadDataFile(const std::filesystem::path& path, std::string_view what) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};
-    std::optional<std::string> text = engine::ReadFile(path);
-    if (!text) return Unreadable(path, what, "not a readable file");
-    if (text->empty()) return Unreadable(path, what, "it is empty");
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    engine::FileContent content = engine::ReadFileChecked(path, kMaxDataFileBytes);
+    if (content.status == engine::FileContent::Status::Missing) return {};
+    if (content.status != engine::FileContent::Status::Read)
+        return Unreadable(path, what, engine::DescribeReadProblem(content, kMaxDataFileBytes));
+    std::string& text = content.bytes;
+    if (text.empty()) return Unreadable(path, what, "it is empty");
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) return Unreadable(path, what, "not JSON (truncated or damaged)");
     if (!document.is_object()) return Unreadable(path, what, std::string("it holds ") + document.type_name() + ", not a record");
     DataFile file;
     file.state = DataFile::State::Read;
-    file.text = std::move(*text);
+    file.text = std::move(text);
     file.document = std::move(document);
     return file;
 }
@@ -41,10 +42,10 @@ void MoveAsideForSupport(const std::filesystem::path& path, std::string_view wha
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     if (std::optional<std::filesystem::path> aside = engine::MoveAside(path, engine::SystemClockNow(), {})) {
-        engine::Log::Error("the unreadable " + std::string(what) + " was moved aside to " + aside->string());
+        engine::Log::Error("the damaged " + std::string(what) + " was moved aside to " + aside->string());
         return;
     }
-    engine::Log::Error("the unreadable " + std::string(what) + " " + path.string() + " could not be moved aside");
+    engine::Log::Error("the damaged " + std::string(what) + " " + path.string() + " could not be moved aside");
 }
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "game/data/game_progress_manager.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "engine/log/log.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/file_io.h"
 #include "engine/store/record_file.h"
+#include "game/core/base_buffer_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play.h"
 #include "game/data/data_file.h"
@@ -63,6 +66,17 @@ std::vector<CacheChessData> RestorableItems(std::vector<CacheChessData> list) {
     return kept;
 }
 
+// What no play of the level being started could have left: more items in
+// the tray than it holds, or more items than the level is made of.
+std::string BeyondTheLevel(const std::vector<CacheChessData>& list) {
+    const auto inTray = std::count_if(list.begin(), list.end(), [](const CacheChessData& item) { return item.isBuffer; });
+    if (inTray > BaseBufferManager::maxCount)
+        return std::to_string(inTray) + " items in a tray of " + std::to_string(BaseBufferManager::maxCount);
+    const std::size_t most = 2 * static_cast<std::size_t>(std::max(GamePlay::Instance().levelData.amount, 0));
+    if (list.size() > most) return std::to_string(list.size()) + " items for a level of " + std::to_string(most);
+    return {};
+}
+
 }  // namespace
 
 // In place of the single-instance registration, as for the other managers
@@ -70,7 +84,11 @@ std::vector<CacheChessData> RestorableItems(std::vector<CacheChessData> list) {
 void GameProgressManager::OnCreate() {
     engine::DataFolder& folder = engine::DataFolder::Current();
     path = (folder.Root() / GameConfigKey::GameCachePath.substr(1)).string();
-    folder.CreateFolder("/data");
+    // Said once here rather than at every save that would fail.
+    folderReady_ = folder.CreateFolder("/data");
+    if (!folderReady_ && folder.Writable())
+        engine::Log::Error("\"data\" in the data folder " + folder.Root().string() +
+                           " is not a folder and cannot be made one: unfinished levels will not be saved");
 }
 
 void GameProgressManager::OnAppPause(bool paused) {
@@ -80,7 +98,7 @@ void GameProgressManager::OnAppPause(bool paused) {
 void GameProgressManager::SaveGame() {
     GamePlay& play = GamePlay::Instance();
     GameManager& manager = GameManager::Instance();
-    if (!play.isPlaying || manager.maxLevelID == 1) return;
+    if (!play.isPlaying || manager.maxLevelID == 1 || !folderReady_) return;
     PreviousSessionData record;
     record.levelID = manager.currentLevelID;
     record.starNum = play.gamePlayUI ? play.gamePlayUI->starCount : 0;
@@ -92,7 +110,8 @@ void GameProgressManager::SaveGame() {
         for (const auto& item : play.bufferManager->chessList)
             if (item) record.list.push_back(item->ToCache());
     if (!engine::SaveRecord(path, record)) {
-        engine::Log::Error("the saved game could not be written to " + path);
+        if (!engine::DataFolder::Current().NoteWriteFailure(errno))
+            engine::Log::Error("the saved game could not be written to " + path);
         return;
     }
     ExDebug::Debug("Save Game", Tags::Null);
@@ -116,6 +135,11 @@ std::optional<GameProgressManager::PreviousSessionData> GameProgressManager::Get
         return std::nullopt;
     }
     if (record.levelID != GameManager::Instance().currentLevelID) return std::nullopt;
+    if (const std::string impossible = BeyondTheLevel(record.list); !impossible.empty()) {
+        engine::Log::Error("saved game " + path + " holds " + impossible + "; the level starts afresh");
+        MoveAsideForSupport(path, kWhat);
+        return std::nullopt;
+    }
     record.list = RestorableItems(std::move(record.list));
     if (record.list.empty()) {
         engine::Log::Error("saved game " + path + " has no item that can be put back; the level starts afresh");

@@ -43,11 +43,16 @@ public:
 
     void SaveGame();
     // The saved level when it belongs to the current level number. A file
-    // that cannot be read back, or holds what no level could have left, is
+    // that cannot be read back (not a regular file, beyond a sane size, not
+    // a record), or holds what no play of the level could have left (more
+    // items in the tray than it holds, more items than the level has), is
     // moved aside (with an error line) and gives nothing; items at
     // impossible places go back to their spawn point or are left out.
     std::optional<PreviousSessionData> GetCache();
     void ClearProgress();
+
+private:
+    bool folderReady_ = true;  // the "data" folder exists, or could be made
 };
 
 }  // namespace game

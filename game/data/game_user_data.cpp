@@ -9,8 +9,10 @@
 #include "engine/store/settings_store.h"
 #include "game/core/game_manager.h"
 #include "game/data/coins_manager.h"
+#include "game/data/progress_commit.h"
 #include "game/services/audio_manager.h"
 #include "game/services/event_manager.h"
+#include "game/util/saturating.h"
 
 namespace game {
 
@@ -21,6 +23,14 @@ int VersionPart(std::string_view part) {
     int value = 0;
     std::from_chars(part.data(), part.data() + part.size(), value);
     return value;
+}
+
+// Names every member the game writes that the record lacks, or nothing.
+std::string MissingMembers(const nlohmann::json& document) {
+    std::string names;
+    for (const std::string& name : engine::MissingMembers<UserData>(document))
+        names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    return names;
 }
 
 std::vector<std::string_view> SplitVersion(std::string_view version) {
@@ -49,7 +59,7 @@ void GameUserData::Init() {
 }
 
 BackedUpFile& GameUserData::File() {
-    if (!file_) file_.emplace(engine::DataFolder::Current().Root() / localPath.substr(1), "profile");
+    if (!file_) file_.emplace(engine::DataFolder::Current().Root() / localPath.substr(1), "profile", MissingMembers);
     return *file_;
 }
 
@@ -60,18 +70,40 @@ void GameUserData::ReadFromLocal() {
         data = UserData{};
         data.installVersion = AppVersion();
         SaveToLocal();
+        FinishCutShortCommit();
         return;
     }
     UserData stored;
     engine::FromJson(loaded.document, stored, "profile");  // members of the wrong type keep their defaults
     data = std::move(stored);
-    if (data.installVersion.empty()) {
-        data.installVersion = std::string(kUnknownInstallVersion);
+    // Written back whole at once: the damaged file has been moved aside.
+    if (data.installVersion.empty() || loaded.partial) {
+        if (data.installVersion.empty()) data.installVersion = std::string(kUnknownInstallVersion);
         SaveToLocal();
     }
+    FinishCutShortCommit();
     if (data.unlockChess <= 198) data.unlockChess = 199;
     RepairImpossibleCounts();
     engine::SettingsStore::Current().SetInt(kFirstPlayKey, 1);
+}
+
+// The store holds the profile a commit meant to write when the last run
+// ended between the two: that one is the player's.
+void GameUserData::FinishCutShortCommit() {
+    engine::SettingsStore& store = engine::SettingsStore::Current();
+    if (!store.HasKey(ProgressCommit::kPendingProfileKey)) return;
+    const std::string text = store.GetString(ProgressCommit::kPendingProfileKey);
+    const std::optional<nlohmann::json> document = engine::ParseJson(text, "the profile of an unfinished change");
+    UserData pending;
+    if (document && document->is_object() && MissingMembers(*document).empty() &&
+        engine::FromJson(*document, pending, "the profile of an unfinished change")) {
+        engine::Log::Info("the last run ended while saving a change to the profile; it is finished now");
+        data = std::move(pending);
+        if (!SaveToLocal()) return;
+    } else {
+        engine::Log::Error("the profile of an unfinished change is unreadable; the profile stays as it was read");
+    }
+    store.DeleteKey(ProgressCommit::kPendingProfileKey);
 }
 
 // Nothing the game does leaves these below 0 once its callers have checked;
@@ -90,13 +122,17 @@ void GameUserData::RepairImpossibleCounts() {
     }
 }
 
-void GameUserData::SaveToLocal() {
-    if (!engine::DataFolder::Current().Writable()) return;  // said once by the folder; the profile stays in memory
-    File().Save(engine::ToJsonText(data));
+bool GameUserData::SaveToLocal() {
+    if (ProgressCommit::Open()) {
+        ProgressCommit::ProfileChanged();
+        return true;
+    }
+    if (!engine::DataFolder::Current().Writable()) return false;  // said once by the folder; the profile stays in memory
+    return File().Save(engine::ToJsonText(data));
 }
 
 void GameUserData::AddStar(int starCount) {
-    data.starCount += starCount;
+    data.starCount = SaturatingAdd(data.starCount, starCount);
     OnStarCountUpdated.Invoke();
     SaveToLocal();
 }
@@ -119,9 +155,9 @@ void GameUserData::AddCoins(int count) {
 
 void GameUserData::AddFreeCount(int autoTipCount, int freeze, int recall, int coins) {
     if (autoTipCount > 0 || freeze > 0 || recall > 0) {
-        data.autoTipCount += autoTipCount;
-        data.freezeCount += freeze;
-        data.recallCount += recall;
+        data.autoTipCount = SaturatingAdd(data.autoTipCount, autoTipCount);
+        data.freezeCount = SaturatingAdd(data.freezeCount, freeze);
+        data.recallCount = SaturatingAdd(data.recallCount, recall);
         SaveToLocal();
         OnFreeUpdated.Invoke();
     }
@@ -133,26 +169,27 @@ void GameUserData::AddReardModel(const CommonRewardModel& reward) {
 }
 
 void GameUserData::AddReardModelX2(const CommonRewardModel& reward) {
-    AddFreeCount(reward.tip * 2, reward.freeze * 2, reward.recall * 2, reward.coins * 2);
+    AddFreeCount(SaturatingMul(reward.tip, 2), SaturatingMul(reward.freeze, 2), SaturatingMul(reward.recall, 2),
+                 SaturatingMul(reward.coins, 2));
 }
 
 void GameUserData::UseAutoTip() {
     EventManager::TrackWithLevel("prop_use_tip");
-    --data.autoTipCount;
+    data.autoTipCount = SaturatingAdd(data.autoTipCount, -1);
     SaveToLocal();
     OnFreeUpdated.Invoke();
 }
 
 void GameUserData::UseFreeze() {
     EventManager::TrackWithLevel("prop_use_freeze");
-    --data.freezeCount;
+    data.freezeCount = SaturatingAdd(data.freezeCount, -1);
     SaveToLocal();
     OnFreeUpdated.Invoke();
 }
 
 void GameUserData::UseRecall() {
     EventManager::TrackWithLevel("prop_use_recall");
-    --data.recallCount;
+    data.recallCount = SaturatingAdd(data.recallCount, -1);
     SaveToLocal();
     OnFreeUpdated.Invoke();
 }
@@ -167,7 +204,11 @@ bool GameUserData::ContrastVersion(std::string_view oldVersion, std::string_view
 }
 
 bool GameUserData::AddUnlockChess() {
-    data.unlockChessProgress += GameManager::EachLevelUnlockChessProgress(GameManager::Instance().currentLevelID);
+    return AddUnlockProgress(GameManager::EachLevelUnlockChessProgress(GameManager::Instance().currentLevelID));
+}
+
+bool GameUserData::AddUnlockProgress(int points) {
+    data.unlockChessProgress = SaturatingAdd(data.unlockChessProgress, points);
     SaveToLocal();
     OnUnlockChessUpdated.Invoke();
     return data.unlockChessProgress >= 100;
@@ -175,7 +216,7 @@ bool GameUserData::AddUnlockChess() {
 
 void GameUserData::UnlockChess(int count) {
     data.unlockChessProgress = 0;
-    data.unlockChess += count;
+    data.unlockChess = SaturatingAdd(data.unlockChess, count);
     SaveToLocal();
     OnUnlockChessUpdated.Invoke();
 }

@@ -23,6 +23,9 @@ struct UserData {
     std::int32_t unlockChess = 199;        // item models unlocked, from the start of the model table
     std::int32_t unlockChessProgress = 0;  // per cent toward the next unlock
     std::string installVersion;            // the version the profile was made with
+    // The last level whose reward the profile holds: a reward recorded at a
+    // win and found again at a launch is credited only if it is not yet here.
+    std::int32_t rewardedLevel = 0;
 
     template <class Visit>
     void Fields(Visit& visit) {
@@ -35,6 +38,7 @@ struct UserData {
         visit("unlockChess", unlockChess);
         visit("unlockChessProgress", unlockChessProgress);
         visit("installVersion", installVersion);
+        visit("rewardedLevel", rewardedLevel);
     }
 };
 
@@ -68,7 +72,9 @@ public:
     // call read the file again, as a new run of the game would.
     void Init();
     void ReadFromLocal();
-    void SaveToLocal();
+    // False if the profile could not be written. Inside a ProgressCommit
+    // the write waits for the commit's end.
+    bool SaveToLocal();
 
     void AddStar(int starCount);
     void OpenStar(int star);
@@ -89,6 +95,8 @@ public:
     static bool ContrastVersion(std::string_view oldVersion, std::string_view newVersion);
     // Adds the won level's unlock progress; true once it reaches 100.
     bool AddUnlockChess();
+    // The same with the points given.
+    bool AddUnlockProgress(int points);
     void UnlockChess(int count);
     // The next (at most 8) locked models, in unlock order.
     std::vector<engine::SceneObject*> NextUnlockChess() const;
@@ -100,6 +108,8 @@ private:
     GameUserData() = default;
     BackedUpFile& File();
     void RepairImpossibleCounts();
+    // A change that a commit of the last run did not finish writing.
+    void FinishCutShortCommit();
 
     std::optional<BackedUpFile> file_;
 };

@@ -7,6 +7,7 @@
 #include "game/core/game_play.h"
 #include "game/core/ray_cast.h"
 #include "game/props/game_timer_manager.h"
+#include "game/ui/open_game_panel.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ struct GameScene {
     GameTimerManager* timer = nullptr;
     RayCast* picker = nullptr;
     engine::Camera* playCamera = nullptr;
+    OpenGamePanel* loadingScreen = nullptr;  // up at launch, inactive once loading has finished
 };
 
 // The one game scene: the 3D play area, the home, level and popup canvases,

@@ -3,14 +3,12 @@
 #include "engine/text/fonts.h"
 #include "engine/ui/event_system.h"
 #include "game/core/camera_texture.h"
+#include "game/data/game_progress_manager.h"
 #include "game/props/item_add_light_moving.h"
 #include "game/props/prop_manager.h"
-#include "game/data/game_user_data.h"
-#include "game/data/level_data_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_parts.h"
 #include "game/services/button_audio_listener.h"
-#include "game/services/common_config.h"
 
 namespace game {
 
@@ -102,24 +100,27 @@ GameScene BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& props = BuildPropManager(scene, built.content);
     GamePlay& play = WireGamePlay(scene, area, level);
     GameManager& manager = WireGameManager(scene, built.content, area, home, level, popups, play);
+    BuildLoadingIndicatorTemplate(scene);
+    engine::SceneObject& loading = BuildLoadingScreen(scene);
 
-    // Creation steps run here, each after everything it reads is wired.
+    // Creation steps run here, each after everything it reads is wired. The
+    // loading screen comes last: its creation starts the services (profile,
+    // identity, attribution, configuration, level and clip tables).
     for (engine::SceneObject* object : {&audio, area.root, area.board, area.tray, area.cameraObject, level.canvas,
                                         home.canvas, popups.canvas, &props, &play.GetObject(), &manager.GetObject()})
         object->SetActive(true);
     ButtonAudioListener::AutoAddButtonAudioListener(scene);
-
-    // The start-up steps the level flow needs: the profile, the clip table
-    // and the level table.
-    GameUserData::instance().Init();
-    CommonConfig::Init();
-    LevelDataManager::Instance().Init();
+    // From the start: it makes its folder (or says why it cannot) and saves
+    // an unfinished level at every pause.
+    GameProgressManager::Instance();
+    loading.SetActive(true);
 
     built.manager = &manager;
     built.play = &play;
     built.timer = level.timer;
     built.picker = level.picker;
     built.playCamera = area.playCamera;
+    built.loadingScreen = loading.GetComponent<OpenGamePanel>();
     return built;
 }
 

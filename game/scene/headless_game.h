@@ -11,7 +11,10 @@ namespace game {
 // by a manual clock: no window, no sleeping, the same run every time.
 class HeadlessGame {
 public:
-    HeadlessGame() : game(BuildGameScene(engine.GetScene())) {}
+    // The clock runs ahead of real time: requests in flight hold each frame
+    // back for up to its own length, so a local server's answers land on the
+    // same frame every run.
+    HeadlessGame() : game(BuildGameScene(engine.GetScene())) { runtime.Http().SetFrameWait(driver.FrameSeconds()); }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 

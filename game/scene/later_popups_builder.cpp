@@ -40,7 +40,6 @@ void BuildLaterPopups(engine::Scene& scene, PopUpManager& popups) {
     piggy.closeAfter = kPiggySeconds;
     popups.takeScore = &Card(scene, "TakeScore", "Do you enjoy the game?", "OK", [] { Popups().CloseTakeStore(); });
     popups.takeScore->AddComponent<TakeScore>();
-    popups.loadingAd = &Card(scene, "LoadingADPopUp", "Loading...");
 }
 
 }  // namespace game::scene_parts

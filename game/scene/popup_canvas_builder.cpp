@@ -50,6 +50,7 @@ PopupCanvas BuildPopupCanvas(engine::Scene& scene) {
     popups.popUpManager->buyProp = &BuildBuyPropPopup(scene);
     BuildLevelResultPopups(scene, *popups.popUpManager);
     BuildLaterPopups(scene, *popups.popUpManager);
+    BuildLoadingAdPopup(scene, *popups.popUpManager);
     BuildChestPopups(scene, *popups.popUpManager);
     BuildMedalPopups(scene, *popups.popUpManager);
     BuildNextLevelPopups(scene, *popups.popUpManager);

@@ -77,6 +77,12 @@ struct PopupCanvas {
 };
 PopupCanvas BuildPopupCanvas(engine::Scene& scene);
 
+// The loading screen over everything at launch (inactive, like every builder's).
+engine::SceneObject& BuildLoadingScreen(engine::Scene& scene);
+// The notice before an interstitial, and the reusable "Loading" indicator.
+void BuildLoadingAdPopup(engine::Scene& scene, PopUpManager& popups);
+void BuildLoadingIndicatorTemplate(engine::Scene& scene);
+
 // The audio manager and the music.
 engine::SceneObject& BuildAudio(engine::Scene& scene);
 

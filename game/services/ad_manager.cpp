@@ -8,6 +8,8 @@ namespace game {
 
 void BaseAdManager::MarkLastAdTime() { StandInCalls::Record("BaseAdManager.MarkLastAdTime"); }
 
+void BaseAdManager::Init() { StandInCalls::Record("BaseAdManager.Init"); }
+
 void InterstitialAd::ShowAd() { StandInCalls::Record("InterstitialAd.ShowAd"); }
 
 void RewardedAd::ShowAd(std::function<void()> /*completion*/, RewardedAdReward reason) {

@@ -16,6 +16,8 @@ public:
     static bool ShouldShowPauseInterstitialAd() { return false; }
     static bool ShouldShowBannerAd() { return false; }
     static void MarkLastAdTime();
+    // Starts the ad mediation SDK (recorded until ads exist).
+    static void Init();
 };
 using AdManager = BaseAdManager;
 

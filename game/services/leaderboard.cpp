@@ -10,6 +10,8 @@ void Leaderboard::ReportScore(std::int64_t score) {
     StandInCalls::Record("Leaderboard.ReportScore " + std::to_string(score));
 }
 
+void Leaderboard::Init() { StandInCalls::Record("Leaderboard.Init"); }
+
 void Leaderboard::ShowLeaderboard() { StandInCalls::Record("Leaderboard.ShowLeaderboard"); }
 
 void LocalNotificationManager::RegisterNotifications() {

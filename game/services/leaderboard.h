@@ -7,6 +7,8 @@ namespace game {
 // Stand-in for the leaderboard: scores and screen requests are recorded.
 class Leaderboard {
 public:
+    // Game-services sign-in at start-up.
+    static void Init();
     static void ReportScore(std::int64_t score);
     // The game-services screen with the board.
     static void ShowLeaderboard();

@@ -15,9 +15,10 @@ AnimMoveTool& AnimMoveTool::GetCompent(engine::SceneObject& showGo) {
 
 void AnimMoveTool::ShowAnim_Coin(engine::SceneObject& showGo, engine::Transform* /*target*/,
                                  engine::Transform* /*bornTransform*/, int addGoldCount,
-                                 std::function<void()> callBack) {
-    StandInCalls::Record("AnimMoveTool.ShowAnim_Coin " + std::to_string(addGoldCount));
-    if (addGoldCount != 0) GameUserData::instance().AddCoins(addGoldCount);
+                                 std::function<void()> callBack, CoinCredit credit) {
+    const bool paid = credit == CoinCredit::AlreadyPaid;
+    StandInCalls::Record("AnimMoveTool.ShowAnim_Coin " + std::to_string(addGoldCount) + (paid ? " paid" : ""));
+    if (addGoldCount != 0 && !paid) GameUserData::instance().AddCoins(addGoldCount);
     if (callBack) ExtensionMethod::MyInvoke(GetCompent(showGo), kCoinFlightSeconds, std::move(callBack));
 }
 

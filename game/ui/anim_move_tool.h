@@ -20,9 +20,15 @@ public:
     static constexpr float kCoinFlightSeconds = 1.9f;
     static constexpr float kIconFlightSeconds = 1.5f;
 
+    // Who credits a coin flight's coins: the flight as they arrive, or the
+    // caller beforehand. A chest pays its coins in the claim's own commit,
+    // so that a kill during the flight loses none; its flight only shows them.
+    enum class CoinCredit { OnArrival, AlreadyPaid };
+
     static AnimMoveTool& GetCompent(engine::SceneObject& showGo);
     static void ShowAnim_Coin(engine::SceneObject& showGo, engine::Transform* target, engine::Transform* bornTransform,
-                              int addGoldCount, std::function<void()> callBack);
+                              int addGoldCount, std::function<void()> callBack,
+                              CoinCredit credit = CoinCredit::OnArrival);
     static void ShowAnim_Treasure(engine::SceneObject& showGo, engine::Transform* target, AnimType type,
                                   std::function<void()> callBack, int flyCount, engine::Transform* bornTransform);
 };

@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/data/coins_manager.h"
 #include "game/data/game_user_data.h"
+#include "game/data/progress_commit.h"
 #include "game/services/event_manager.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/util/extension_method.h"
@@ -70,13 +71,16 @@ void BuyProp::BuyFreeceTime() {
     if (coins.currentCoins < kPrice) {
         if (PopUpManager* popups = Popups()) popups->ShowShop();
     } else {
-        coins.RemoveCoins(kPrice);
-        GameUserData& profile = GameUserData::instance();
-        switch (currentType) {
-            case BuyHintType::tip: profile.AddTipCount(kBoosters); break;
-            case BuyHintType::freeze: profile.AddFreezeCount(kBoosters); break;
-            case BuyHintType::recall: profile.AddRecallCount(kBoosters); break;
-        }
+        // Paid and given in one commit: a kill cannot take the coins alone.
+        ProgressCommit::Run([&] {
+            coins.RemoveCoins(kPrice);
+            GameUserData& profile = GameUserData::instance();
+            switch (currentType) {
+                case BuyHintType::tip: profile.AddTipCount(kBoosters); break;
+                case BuyHintType::freeze: profile.AddFreezeCount(kBoosters); break;
+                case BuyHintType::recall: profile.AddRecallCount(kBoosters); break;
+            }
+        });
         BaseEventManager::Track(OfferOf(currentType).buyEvent);
     }
     if (PopUpManager* popups = Popups()) popups->CloseBuyProp();

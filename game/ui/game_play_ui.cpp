@@ -13,6 +13,7 @@
 #include "game/props/game_timer_manager.h"
 #include "game/util/extension_method.h"
 #include "game/ui/pop_up_manager.h"
+#include "game/util/saturating.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ void GamePlayUI::RefreshUI() {
 }
 
 void GamePlayUI::ProgressStar(std::int32_t starNum) {
-    starCount += starNum;
+    starCount = SaturatingAdd(starCount, starNum);
     if (starText) starText->text = std::to_string(starCount);
 }
 
@@ -122,7 +123,7 @@ void GamePlayUI::PressPause() {
     if (PopUpManager* popups = GameManager::Instance().popUpManager.Get()) popups->ShowGamePause();
 }
 
-void GamePlayUI::PropChangeStarText(int AddCount) { ChangeStarText(starCount + AddCount, 0); }
+void GamePlayUI::PropChangeStarText(int AddCount) { ChangeStarText(SaturatingAdd(starCount, AddCount), 0); }
 
 void GamePlayUI::ChangeStarText(int count, float dealy) {
     starCount = count;
@@ -131,13 +132,13 @@ void GamePlayUI::ChangeStarText(int count, float dealy) {
     int shown = 0;
     auto [end, error] = std::from_chars(shownText.data(), shownText.data() + shownText.size(), shown);
     if (error != std::errc() || end != shownText.data() + shownText.size() || shown == count) return;
-    float seconds = std::clamp(static_cast<float>(count - shown) * 0.1f, 0.1f, 2.0f);
+    float seconds = std::clamp((static_cast<float>(count) - static_cast<float>(shown)) * 0.1f, 0.1f, 2.0f);
     engine::Ref<engine::Text> text = starText;
     engine::Ref<engine::Transform> icon = starT;
     engine::Tweens::To<float>(
         *starText, [shown] { return static_cast<float>(shown); },
         [text, icon](float value) {
-            if (text) text->text = std::to_string(static_cast<int>(value));
+            if (text) text->text = std::to_string(ClampToInt32(static_cast<std::int64_t>(value)));
             if (icon) GamePlay::Instance().CommonShakeObj(icon->GetObject());
         },
         static_cast<float>(count), seconds)

@@ -67,6 +67,9 @@ public:
     bool World2UI(engine::RectTransform& rect, engine::Vec3 pos, engine::Vec3& local) const;
     engine::Routine CollectStarAnima(engine::Vec3 pos, std::int32_t clearID);
     void GameSuccess();
+    // The stars a level won now is worth: its own and, from level 3 on, the
+    // time stars the clock still holds.
+    std::int32_t WonLevelStars() const;
     engine::Routine CollectTimeStar(int timeStar);
     void GoToNextLevel();
     engine::Routine GotoNextLevel2();

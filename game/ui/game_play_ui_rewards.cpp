@@ -12,6 +12,7 @@
 #include "game/core/game_play.h"
 #include "game/data/coins_manager.h"
 #include "game/data/game_user_data.h"
+#include "game/data/level_reward.h"
 #include "game/props/game_timer_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/common_config.h"
@@ -19,6 +20,7 @@
 #include "game/ui/piggy_anim.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/take_score.h"
+#include "game/util/saturating.h"
 
 namespace game {
 
@@ -52,7 +54,7 @@ void GamePlayUI::BreakAnima(engine::Vec3 pos, PropType propType) {
 
 void GamePlayUI::BreakProp() {
     GameTimerManager* timer = GamePlay::Instance().gameTimer.Get();
-    starCount += timer ? timer->comboRate - 1 : 0;
+    starCount = SaturatingAdd(starCount, timer ? timer->comboRate - 1 : 0);
     if (starText) starText->text = std::to_string(starCount);
 }
 
@@ -62,7 +64,7 @@ engine::Routine GamePlayUI::CollectStarAnima(engine::Vec3 pos, std::int32_t clea
     engine::RectTransform* rect = OwnRect();
     if (n <= 0) co_return;
     if (!rect || !starT || !starTemplate) {  // nothing to fly: the reward and the win check at once
-        ChangeStarText(starCount + n, 0);
+        ChangeStarText(SaturatingAdd(starCount, n), 0);
         if (clearID == lastAnimID) GamePlay::Instance().CheckWin();
         co_return;
     }
@@ -79,7 +81,7 @@ engine::Routine GamePlayUI::CollectStarAnima(engine::Vec3 pos, std::int32_t clea
             .SetEase(engine::Ease::InCubic)
             .OnComplete([self, ref, i, n, last, clearID] {
                 if (self) {
-                    if (i == 0) self->ChangeStarText(self->starCount + n, 0);
+                    if (i == 0) self->ChangeStarText(SaturatingAdd(self->starCount, n), 0);
                     if (clearID == self->lastAnimID && last) GamePlay::Instance().CheckWin();
                 }
                 if (ref) ref->GetScene().Destroy(*ref);
@@ -88,16 +90,21 @@ engine::Routine GamePlayUI::CollectStarAnima(engine::Vec3 pos, std::int32_t clea
     }
 }
 
+std::int32_t GamePlayUI::WonLevelStars() const {
+    const GameTimerManager* timer = GamePlay::Instance().gameTimer.Get();
+    if (GameManager::Instance().currentLevelID < 3 || !timer) return starCount;
+    return SaturatingAdd(starCount, timer->GetTimeStar());
+}
+
 void GamePlayUI::GameSuccess() {
     GameTimerManager* timer = GamePlay::Instance().gameTimer.Get();
     leaveTime = timer ? timer->GetLeaveTime() : 0;
-    totalStar = starCount;
+    const int timeStar = WonLevelStars() - starCount;
+    totalStar = WonLevelStars();
     if (GameManager::Instance().currentLevelID < 3 || !timer) {
         StartRoutine(GotoNextLevel2());
         return;
     }
-    int timeStar = timer->GetTimeStar();
-    totalStar += timeStar;
     ChangeStarText(totalStar, 0.1f);
     StartRoutine(CollectTimeStar(timeStar));
 }
@@ -168,11 +175,14 @@ engine::Routine GamePlayUI::GotoNextLevel2() {
     }
 }
 
+// The first two levels have no result popup: their reward is claimed here.
 void GamePlayUI::ShowUnlockImmediately() {
     PopUpManager* popups = GameManager::Instance().popUpManager.Get();
     if (!popups) return;
     GameUserData& user = GameUserData::instance();
-    if (user.AddUnlockChess()) {
+    const int level = GameManager::Instance().currentLevelID;
+    LevelReward::Pending().value_or(LevelReward::For(level, 0)).Claim(1);
+    if (user.data.unlockChessProgress >= 100) {
         popups->ShowShowSlider([] {
             if (PopUpManager* later = GameManager::Instance().popUpManager.Get())
                 later->ShowMedalModels(GameUserData::instance().NextUnlockChess());

@@ -2,6 +2,7 @@
 #include "game/core/game_manager.h"
 #include "game/data/game_user_data.h"
 #include "game/ui/home_ui.h"
+#include "game/util/saturating.h"
 
 // The chest rules: a red chest every five levels, a purple one every 500
 // stars. Thresholds only grow; a chest is consumed by its claim.
@@ -14,7 +15,7 @@ bool HomeUI::CanPickStarTreasure() const { return GameUserData::instance().data.
 void HomeUI::OpenLevelTreasure() {
     engine::SettingsStore& store = engine::SettingsStore::Current();
     store.SetInt(firstLevelTreasureKey, 0);
-    canPickLevel += kLevelsPerChest;
+    canPickLevel = SaturatingAdd(canPickLevel, kLevelsPerChest);
     store.SetInt(levelKey, canPickLevel);
     StopLevelTreasureShake();
     RefreshLevelBox();
@@ -27,7 +28,7 @@ void HomeUI::OpenStarTreasure() {
     // Stars above the threshold are dropped: one purple chest at a time.
     user.data.starCount = canPickStar;
     user.SaveToLocal();
-    canPickStar += kStarsPerChest;
+    canPickStar = SaturatingAdd(canPickStar, kStarsPerChest);
     store.SetInt(starKey, canPickStar);
     StopStarTreasureShake();
     RefreshStarBox();

@@ -234,7 +234,9 @@ void HomeUI::AddFlyItem(int coin, int idea, int freeze) {
     GameUserData& user = GameUserData::instance();
     user.AddFreeCount(idea, 0, 0, 0);
     user.AddFreeCount(0, freeze, 0, 0);
-    AnimMoveTool::ShowAnim_Coin(GetObject(), coinsMoveTarget.Get(), coinAnimBorn.Get(), coin, nullptr);
+    user.AddCoins(coin);  // with the claim: the flight only shows them
+    AnimMoveTool::ShowAnim_Coin(GetObject(), coinsMoveTarget.Get(), coinAnimBorn.Get(), coin, nullptr,
+                                AnimMoveTool::CoinCredit::AlreadyPaid);
     engine::Ref<HomeUI> self = this;
     ExtensionMethod::MyInvoke(*this, 0.8f, [self, freeze] {
         if (self)

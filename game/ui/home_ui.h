@@ -98,7 +98,8 @@ public:
     void OnLeaderboardClick();
 
     void RefreshPiggyFull();
-    // A claimed chest's rewards: boosters at once, coins as they fly in.
+    // A claimed chest's rewards, all credited at once (inside the claim's
+    // commit); then the coins and boosters fly in.
     void AddFlyItem(int coin, int idea, int freeze);
 
     void OnGoHome();

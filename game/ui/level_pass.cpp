@@ -12,6 +12,7 @@
 #include "game/ui/bind_click.h"
 #include "game/ui/game_play_ui.h"
 #include "game/ui/pop_up_manager.h"
+#include "game/util/saturating.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void LevelPass::OnEnable() {
     if (targetTransform)
         if (engine::Transform* shown = targetTransform->Parent()) shown->GetObject().SetActive(false);
     noadCount = engine::SettingsStore::Current().GetInt(noAdCountKey, 0);
-    mult = std::clamp(noadCount + kLowestMult, kLowestMult, kHighestMult);
+    mult = std::clamp(SaturatingAdd(noadCount, kLowestMult), kLowestMult, kHighestMult);
     if (adMultCount) adMultCount->text = "x" + std::to_string(mult);
     BindClick(claimButton.Get(), *this, &LevelPass::OnClaimClick);
     BindClick(watchADButton.Get(), *this, &LevelPass::OnWatchClick);
@@ -41,17 +42,21 @@ void LevelPass::OnUpdate() {
     if (coinsText) coinsText->text = std::to_string(CoinsManager::Instance().currentCoins);
 }
 
+// The reward recorded at the win; opened without one, what the HUD shows.
 void LevelPass::InitTheAttritube() {
-    GamePlay* play = GameManager::Instance().gamePlay.Get();
-    medalStarCount = play && play->gamePlayUI ? play->gamePlayUI->starCount : 0;
+    GameManager& manager = GameManager::Instance();
+    GamePlay* play = manager.gamePlay.Get();
+    const int shown = play && play->gamePlayUI ? play->gamePlayUI->starCount : 0;
+    reward_ = LevelReward::Pending().value_or(LevelReward::For(manager.currentLevelID, shown));
+    medalStarCount = reward_.stars;
     if (starCountText) starCountText->text = std::to_string(medalStarCount);
 }
 
 void LevelPass::OnClaimClick() {
     if (claimButton) claimButton->interactable = false;
     EventManager::TrackWithLevel("level_reward_claim");
-    engine::SettingsStore::Current().SetInt(noAdCountKey, noadCount + 1);
-    GameUserData::instance().AddStar(medalStarCount);
+    const int claims = SaturatingAdd(noadCount, 1);
+    reward_.Claim(1, [claims] { engine::SettingsStore::Current().SetInt(noAdCountKey, claims); });
     ClosePanel();
 }
 
@@ -60,21 +65,21 @@ void LevelPass::OnWatchClick() {
     RewardedAd::ShowAd(
         [self] {
             if (!self) return;
-            GameUserData::instance().AddStar(self->medalStarCount * self->mult);
+            self->reward_.Claim(self->mult, [] { engine::SettingsStore::Current().DeleteKey(noAdCountKey); });
             EventManager::TrackWithLevel("level_reward_ad");
-            engine::SettingsStore::Current().DeleteKey(noAdCountKey);
             self->ClosePanel();
         },
         RewardedAdReward::LevelReward);
 }
 
+// The claim has added the unlock progress.
 void LevelPass::ClosePanel() {
     PopUpManager* popups = Popups();
     if (!popups) return;
     GameUserData& user = GameUserData::instance();
     const auto models = GameManager::Instance().chessModels.size();
     if (user.data.unlockChess >= 0 && static_cast<std::size_t>(user.data.unlockChess) < models) {
-        if (user.AddUnlockChess()) {
+        if (user.data.unlockChessProgress >= 100) {
             popups->ShowShowSlider([] {
                 if (PopUpManager* p = Popups()) p->ShowMedalModels(GameUserData::instance().NextUnlockChess());
             });

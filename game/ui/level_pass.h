@@ -7,12 +7,15 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/data/level_reward.h"
 
 namespace game {
 
 // The level-passed popup: the level's stars credited once, or times a
 // multiplier after a rewarded video. The multiplier grows by one for every
-// level claimed without the video, from x3 to x9.
+// level claimed without the video, from x3 to x9. What it credits is the
+// reward recorded at the win (LevelReward), stars and unlock progress in one
+// commit.
 class LevelPass : public engine::Component {
 public:
     static constexpr const char* noAdCountKey = "NO_AD_COUNT";
@@ -38,6 +41,7 @@ public:
 
 private:
     bool initialised_ = false;
+    LevelReward reward_;
 };
 
 }  // namespace game

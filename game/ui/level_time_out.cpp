@@ -9,6 +9,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/core/game_manager.h"
 #include "game/data/coins_manager.h"
+#include "game/data/game_progress_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/services/event_manager.h"
 #include "game/ui/bind_click.h"
@@ -111,8 +112,11 @@ void LevelTimeOut::PressCoins() {
         if (PopUpManager* popups = Popups()) popups->ShowShop();
         return;
     }
-    coins.RemoveCoins(kContinuePrice);
+    // What is bought comes first: the level goes on and is saved with its
+    // extra time, then the coins go. A kill between the two costs nothing.
     Continue();
+    GameProgressManager::Instance().SaveGame();
+    coins.RemoveCoins(kContinuePrice);
 }
 
 void LevelTimeOut::PressBottomAd() {

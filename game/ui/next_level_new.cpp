@@ -183,7 +183,9 @@ void NextLevel_New::AddFlyItem(int coin, int idea, int freeze) {
     GameUserData& user = GameUserData::instance();
     user.AddTipCount(idea);
     user.AddFreezeCount(freeze);
-    AnimMoveTool::ShowAnim_Coin(GetObject(), coinsMoveTarget.Get(), conisBorn.Get(), coin, nullptr);
+    user.AddCoins(coin);  // with the claim: the flight only shows them
+    AnimMoveTool::ShowAnim_Coin(GetObject(), coinsMoveTarget.Get(), conisBorn.Get(), coin, nullptr,
+                                AnimMoveTool::CoinCredit::AlreadyPaid);
     engine::Ref<NextLevel_New> self = this;
     auto fly = [self](AnimMoveTool::AnimType type, int count) {
         if (self)

@@ -68,7 +68,8 @@ public:
     // longer ready, and move the bars to their new values.
     void RecoverButton();
     void FinallySliderMoveAnim();
-    // A claimed chest's rewards: boosters at once, coins as they arrive.
+    // A claimed chest's rewards, all credited at once (inside the claim's
+    // commit); then the coins and boosters fly in.
     void AddFlyItem(int coin, int idea, int freeze);
     // Share of players beaten, 3–99.
     std::int32_t GetDefeatPlayer() const;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
+#include "game/data/progress_commit.h"
 #include "game/services/audio_manager.h"
 #include "game/services/common_config.h"
 #include "game/ui/bind_click.h"
@@ -124,18 +125,23 @@ void TreasureReward::PlayOpenAnimation() {
     });
 }
 
+// The chest is consumed and paid in one commit: a kill at any instant
+// leaves it to claim again or paid exactly once.
 void TreasureReward::Claim() {
     if (openButton) openButton->interactable = false;
     HomeUI& home = HomeUI::Instance();
-    if (isPurple)
-        home.OpenStarTreasure();
-    else
-        home.OpenLevelTreasure();
-    if (isAutoOpen) {
-        if (auto* inGame = GetObject().GetComponentInParent<OpenTreasureInGame>()) inGame->OnChestClaimed(*this);
-        return;
-    }
-    home.AddFlyItem(gold, idea, freeze);
+    OpenTreasureInGame* inGame = isAutoOpen ? GetObject().GetComponentInParent<OpenTreasureInGame>() : nullptr;
+    ProgressCommit::Run([&] {
+        if (isPurple)
+            home.OpenStarTreasure();
+        else
+            home.OpenLevelTreasure();
+        if (inGame)
+            inGame->OnChestClaimed(*this);
+        else if (!isAutoOpen)
+            home.AddFlyItem(gold, idea, freeze);
+    });
+    if (isAutoOpen) return;
     if (PopUpManager* popups = GameManager::Instance().popUpManager.Get()) popups->CloseReward();
 }
 

@@ -8,11 +8,16 @@
 #include "engine/log/log.h"
 #include "engine/store/settings_store.h"
 #include "engine/platform/device_info.h"
-#include "game/util/md5.h"
+#include "engine/digest/md5.h"
 
 namespace game {
 
-std::string SharedUtil::UserMd5(std::string_view str) { return Md5HexUpper(str); }
+std::string SharedUtil::UserMd5(std::string_view str) { return engine::Md5HexUpper(str); }
+
+std::string SharedUtil::WholeSeconds(double seconds) {
+    // nearbyint rounds in the current mode, which is to nearest, ties to even.
+    return std::to_string(static_cast<long long>(std::nearbyint(seconds)));
+}
 
 void SharedUtil::SetSettingsBool(std::string_view key, bool value) {
     engine::SettingsStore::Current().SetInt(key, value ? 1 : 0);

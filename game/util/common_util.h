@@ -24,6 +24,8 @@ struct SharedUtil {
     static LocalDateTime ReadLocalDate(std::string_view key);
     static void NoteDatetime(const LocalDateTime& dateTime, std::string_view key);
     static void NoteCurrentDatetime(std::string_view key);
+    // Seconds as a whole number, halves to the even neighbour (2.5 -> "2", 3.5 -> "4").
+    static std::string WholeSeconds(double seconds);
     // An analytics parameter set of one entry.
     static std::map<std::string, std::string> EventDic(std::string key, std::string value) {
         return {{std::move(key), std::move(value)}};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "game/util/deployment_settings.h"
 
 namespace game {
 
@@ -18,9 +21,31 @@ struct GameConfigKey {
     static constexpr int ChessItemFreezeTime = 10;
     // The saved unfinished level, under the data folder.
     static constexpr std::string_view GameCachePath = "/data/GamePreviousSessionData.dat";
+    // The configuration cache, under the data folder.
+    static constexpr std::string_view GlobalConfigPath = "/GlobalConfig.dat";
+    // Seconds a request to the game's servers may take.
+    static constexpr int kTimeOut = 10;
+    // The downloadable level tables on the content server.
+    static constexpr std::string_view Level1URL = "/Lumora/level1.json";
+    static constexpr std::string_view Level2URL = "/Lumora/level2.json";
+    static constexpr std::string_view Level3URL = "/Lumora/level3.json";
+    // Settings of the deployment: the API server's base address, the content
+    // server's (the API server's when left empty) and the numeric app id.
+    static std::string kAPIURL() { return WithoutTrailingSlash(DeploymentSettings::Get("api_url")); }
+    static std::string kContentURL() {
+        const std::string& content = DeploymentSettings::Get("content_url");
+        return content.empty() ? kAPIURL() : WithoutTrailingSlash(content);
+    }
+    static std::string kAppId() { return DeploymentSettings::Get("app_id"); }
     // Coins the piggy bank gains per won level, and what it holds at most.
     static constexpr int PiggyBankEachLevel = 50;
     static constexpr int PiggyBankMaxCoins = 600;
+
+private:
+    static std::string WithoutTrailingSlash(std::string url) {
+        while (!url.empty() && url.back() == '/') url.pop_back();
+        return url;
+    }
 };
 
 }  // namespace game

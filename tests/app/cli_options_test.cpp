@@ -24,6 +24,11 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(bot.options.player, "slower");
     EXPECT_EQ(bot.options.startLevel, 40);
     EXPECT_EQ(ParseCli({"--autoplay"}).options.player, "oracle");
+    auto online = ParseCli({"--api-url", "https://game.example", "--referrer", "af_status=Non-organic&media_source=x"});
+    ASSERT_FALSE(online.error);
+    EXPECT_EQ(online.options.apiUrl, "https://game.example");
+    EXPECT_EQ(online.options.referrer, "af_status=Non-organic&media_source=x");
+    EXPECT_FALSE(ParseCli({}).options.referrer);
 }
 
 TEST(CliOptions, RejectsBadInputWithAReason) {
@@ -36,7 +41,8 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
                           Case{{"--bogus"}, "--bogus"}, Case{{"--data-dir"}, "folder"}, Case{{"--fps", "45"}, "45"},
                           Case{{"--screenshot"}, "file"}, Case{{"--player", "robot"}, "robot"},
                           Case{{"--start-level", "0", "--data-dir", "/tmp/y"}, "'0'"},
-                          Case{{"--start-level", "5"}, "--data-dir"}}) {
+                          Case{{"--start-level", "5"}, "--data-dir"}, Case{{"--api-url"}, "address"},
+                          Case{{"--referrer"}, "referrer"}}) {
         auto parse = ParseCli(c.args);
         ASSERT_TRUE(parse.error) << c.args.front();
         EXPECT_NE(parse.error->find(c.mentions), std::string::npos) << *parse.error;

@@ -1,9 +1,13 @@
-// contact_sheet OUT.png [BOARD.png]: every item model in a grid seen from
-// above in its resting pose; optionally the play area with a few items and the
-// tray, as the play camera might frame it. For judging the look by eye.
+// contact_sheet OUT.png [BOARD.png] [--only NAME,NAME...]: every item model
+// (or the named ones, larger) in a grid seen from above in its resting pose;
+// optionally the play area with a few items and the tray, as the play camera
+// might frame it. For judging the look by eye.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iostream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/gfx/renderer.h"
@@ -51,16 +55,34 @@ bool Shoot(engine::Renderer& renderer, engine::HeadlessDriver& driver, const std
     return false;
 }
 
+std::set<std::string> SplitNames(const std::string& list) {
+    std::set<std::string> out;
+    std::stringstream in(list);
+    for (std::string name; std::getline(in, name, ',');)
+        if (!name.empty()) out.insert(name);
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: contact_sheet OUT.png [BOARD.png]\n";
+    std::string sheet, board;
+    std::set<std::string> only;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            only = SplitNames(argv[++i]);
+        else if (sheet.empty())
+            sheet = argv[i];
+        else
+            board = argv[i];
+    }
+    if (sheet.empty()) {
+        std::cerr << "usage: contact_sheet OUT.png [BOARD.png] [--only NAME,NAME...]\n";
         return 2;
     }
     engine::WindowOptions options;
-    options.width = 1400;
-    options.height = 1260;
+    options.width = 1600;
+    options.height = 1600;
     options.frameCap = 0;
     options.highDpi = false;
     engine::WindowOpenResult opened = engine::WindowSystem::Open(options);
@@ -80,11 +102,23 @@ int main(int argc, char** argv) {
         eng.AddSystem(*created.renderer);
         engine::Scene& scene = eng.GetScene();
         game::content::ContentLibrary lib = game::content::BuildContent(scene);
-        std::vector<engine::SceneObject*> all = lib.chessModels;
+        std::vector<engine::SceneObject*> all;
+        for (engine::SceneObject* m : lib.chessModels)
+            if (only.empty() || only.count(m->Name())) all.push_back(m);
+        engine::SceneObject* magnet = nullptr;
         for (engine::SceneObject* p : {lib.props.freeze, lib.props.addTime, lib.props.star, lib.props.reset,
                                        lib.props.treasure, lib.props.magnet})
-            all.push_back(p);
-        const int columns = 20;
+            if (only.empty() || only.count(p->Name())) {
+                all.push_back(p);
+                if (p == lib.props.magnet) magnet = p;
+            }
+        if (all.empty()) {
+            std::cerr << "no model matches\n";
+            return 2;
+        }
+        // As square a grid as the window allows.
+        const float aspect = static_cast<float>(options.width) / static_cast<float>(options.height);
+        const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(all.size()) * aspect))));
         const float step = 0.66f;
         int rows = static_cast<int>((all.size() + columns - 1) / columns);
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -93,17 +127,16 @@ int main(int argc, char** argv) {
                                    ((rows - 1) * 0.5f - static_cast<float>(r)) * step});
         }
         // The magnet's template stands upright for its flight; show it as the tray does.
-        scene.RootObjects().back()->GetTransform().Child(0)->SetLocalEulerAngles(game::content::PropModels().back().rest);
+        if (magnet) scene.RootObjects().back()->GetTransform().Child(0)->SetLocalEulerAngles(game::content::PropModels().back().rest);
         AddLight(scene);
         engine::Camera& camera = AddCamera(scene, {0, 10, 0}, {90, 0, 0});
         camera.orthographic = true;
-        float aspect = static_cast<float>(camera.PixelWidth()) / static_cast<float>(camera.PixelHeight());
         camera.orthographicSize = std::max(static_cast<float>(rows), columns / aspect) * step * 0.5f + 0.1f;
-        bool ok = Shoot(*created.renderer, driver, argv[1]);
+        bool ok = Shoot(*created.renderer, driver, sheet);
         eng.RemoveSystem(*created.renderer);
         if (!ok) return 1;
     }
-    if (argc >= 3) {
+    if (!board.empty()) {
         engine::ManualClock clock;
         engine::Engine eng(&clock);
         engine::HeadlessDriver driver(eng, clock);
@@ -113,7 +146,7 @@ int main(int argc, char** argv) {
         scene.Instantiate(*lib.playArea.root);
         for (int i = 0; i < 24; ++i) {
             float x = -1.1f + 0.55f * static_cast<float>(i % 5), z = 1.8f - 0.6f * static_cast<float>(i / 5);
-            Place(scene, *lib.chessModels[static_cast<std::size_t>(i * 11 % 269)], {x, 0.2f, z});
+            Place(scene, *lib.chessModels[static_cast<std::size_t>(i * 11) % lib.chessModels.size()], {x, 0.2f, z});
         }
         engine::SceneObject& tray = scene.Instantiate(*lib.tray.root);
         tray.GetTransform().SetPosition({0, 0.01f, -3.3f});
@@ -124,7 +157,7 @@ int main(int argc, char** argv) {
         AddLight(scene);
         engine::Camera& camera = AddCamera(scene, {0, 9.5f, -4.2f}, {68, 0, 0});
         camera.fieldOfView = 40;
-        bool ok = Shoot(*created.renderer, driver, argv[2]);
+        bool ok = Shoot(*created.renderer, driver, board);
         eng.RemoveSystem(*created.renderer);
         if (!ok) return 1;
     }

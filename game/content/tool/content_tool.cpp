@@ -3,7 +3,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "game/content/model_report.h"
+#include "game/content/look_alike/model_table_report.h"
 #include "game/content/rotation_config.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "engine/log/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "engine/log/log_capture.h"
+#include "tests/support/process_faults.h"
+#include "tests/support/text_count.h"
 
 namespace engine {
 namespace {
@@ -24,11 +27,7 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
-std::size_t CountOccurrences(const std::string& text, const std::string& fragment) {
-    std::size_t count = 0;
-    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
-    return count;
-}
+using pm_testing::CountOccurrences;
 
 class LogTest : public ::testing::Test {
 protected:
@@ -118,6 +117,24 @@ TEST_F(LogTest, UnopenableFileIsReportedOnceAndSkipped) {
     EXPECT_EQ(CountOccurrences(err, "cannot open log file"), 1u) << err;
     EXPECT_EQ(CountOccurrences(err, "[info] "), 3u) << err;
     EXPECT_EQ(capture.Count(LogLevel::Info), 3u);
+}
+
+// A FIFO in the log file's place would hold the game at its first line
+// until something read it.
+TEST_F(LogTest, ALogFileThatIsNotARegularFileIsSkippedWithoutBlocking) {
+    const fs::path fifo = dir_ / "log.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int status = pm_testing::InChild(
+        [&] {
+            Log::SetFile(fifo);
+            ::testing::internal::CaptureStderr();
+            Log::Info("one");
+            Log::Info("two");
+            const std::string err = ::testing::internal::GetCapturedStderr();
+            return CountOccurrences(err, "is not a regular file") == 1 && CountOccurrences(err, "[info] ") == 2 ? 0 : 1;
+        },
+        5);
+    EXPECT_EQ(status, 0) << "128 + 14 means it blocked until the alarm";
 }
 
 TEST_F(LogTest, LinesFromSeveralThreadsArriveWhole) {

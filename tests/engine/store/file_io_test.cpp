@@ -1,14 +1,14 @@
 #include "engine/store/file_io.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "tests/engine/store/temp_dir.h"
+#include "tests/support/process_faults.h"
 
 namespace engine {
 namespace {
@@ -39,25 +39,35 @@ TEST_F(FileIoTest, ReadingSomethingThatIsNotAFileGivesNothing) {
     EXPECT_FALSE(FileExists(dir_.Path()));
 }
 
-// Lowers the file size limit so that writing the temporary file fails midway.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = std::min(bytes, saved_.rlim_max);
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
+// Opening a FIFO for reading waits for a writer that never comes: whatever
+// stands in a file's place must be turned down without being opened.
+TEST_F(FileIoTest, ReadsNeitherBlockOnAFifoNorTakeAFileBeyondTheLimit) {
+    const fs::path fifo = dir_ / "userInfo.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    testing::WriteText(dir_ / "big.dat", std::string(4097, 'b'));
+    testing::WriteText(dir_ / "small.dat", "small");
+    fs::create_directory(dir_ / "data");
+    struct Case {
+        const char* name;
+        std::size_t limit;
+        FileContent::Status status;
+    };
+    const Case cases[] = {
+        {"userInfo.dat", 1 << 20, FileContent::Status::NotAFile},
+        {"data", 1 << 20, FileContent::Status::NotAFile},
+        {"big.dat", 4096, FileContent::Status::TooLarge},
+        {"big.dat", 4097, FileContent::Status::Read},
+        {"small.dat", 4096, FileContent::Status::Read},
+        {"missing.dat", 4096, FileContent::Status::Missing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " with limit " + std::to_string(c.limit));
+        const int status = pm_testing::InChild(
+            [&] { return static_cast<int>(ReadFileChecked(dir_ / c.name, c.limit).status); }, 5);
+        EXPECT_EQ(status, static_cast<int>(c.status)) << "128 + 14 means it blocked until the alarm";
     }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    sighandler_t previousHandler_{};
-};
+    EXPECT_EQ(ReadFile(fifo), std::nullopt);
+}
 
 TEST_F(FileIoTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     const fs::path file = dir_ / "userInfo.dat";
@@ -77,7 +87,7 @@ TEST_F(FileIoTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         {
-            FileSizeLimit limit(c.sizeLimit);
+            pm_testing::FileSizeLimit limit(c.sizeLimit);
             EXPECT_FALSE(WriteFileAtomic(c.target, std::string(100000, 'n')));
         }
         EXPECT_EQ(ReadFile(file), "old content");

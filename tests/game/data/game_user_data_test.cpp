@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log_capture.h"
+#include "engine/store/record_json.h"
 #include "game/data/coins_manager.h"
 #include "tests/game/data/profile_fixture.h"
 
@@ -147,7 +148,8 @@ TEST_F(ProfileTest, BrokenFilesNeverStopTheGameAndAreKeptForSupport) {
 
 TEST_F(ProfileTest, ImpossibleValuesAreTakenAsZeroAndWrongTypesAsDefaults) {
     Store(Main(), R"({"autoTipCount": -4, "freezeCount": "many", "recallCount": 2.5, "starCount": -1,
-                      "unlockChess": -30, "unlockChessProgress": -7, "installVersion": 7, "id": [1]})");
+                      "unlockChess": -30, "unlockChessProgress": -7, "installVersion": 7, "id": [1],
+                      "platform": "", "rewardedLevel": 0})");
     engine::LogCapture log;
     Relaunch();
     const UserData& d = Profile().data;
@@ -162,6 +164,71 @@ TEST_F(ProfileTest, ImpossibleValuesAreTakenAsZeroAndWrongTypesAsDefaults) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "autoTipCount -4 is impossible"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"freezeCount\" should be an integer"));
     EXPECT_TRUE(MovedAside("userInfo.dat").empty());  // readable, only repaired
+}
+
+// The game writes every member, so a main file that lacks any is damaged
+// even when it is valid JSON; it must not be read as defaults and then
+// overwrite the good backup.
+TEST_F(ProfileTest, AProfileThatLacksMembersIsDamagedAndItsBackupTakesOver) {
+    const char* damaged[] = {"{}", R"({"id": "", "platform": "", "autoTipCount": 7})",
+                             R"({"id": "", "platform": "", "autoTipCount": 7, "freezeCount": 6, "recallCount": 6,
+                                 "starCount": 0, "unlockChess": 199, "unlockChessProgress": 0, "rewardedLevel": 0})"};
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Relaunch();
+        Profile().AddStar(30);  // the backup keeps the profile before this
+        Profile().AddStar(12);
+        Store(Main(), text);
+        engine::LogCapture log;
+        Relaunch();
+        EXPECT_EQ(Profile().data.starCount, 30);
+        EXPECT_EQ(OnDisk(Main())["starCount"], 30) << "written back whole";
+        EXPECT_TRUE(OnDisk(Main()).contains("installVersion"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is damaged: it lacks")) << log.Dump();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "damaged; restored from its backup")) << log.Dump();
+        ASSERT_EQ(MovedAside("userInfo.dat").size(), 1u);
+        EXPECT_EQ(engine::ReadFile(MovedAside("userInfo.dat")[0]), std::string(text));
+    }
+}
+
+TEST_F(ProfileTest, WithNoWholeBackupWhatTheDamagedProfileHeldIsKept) {
+    Store(Main(), R"({"starCount": 40, "autoTipCount": 2, "installVersion": "0.9.0"})");
+    Store(Backup(), R"({"starCount": 5})");
+    engine::LogCapture log;
+    Relaunch();
+    EXPECT_EQ(Profile().data.starCount, 40);
+    EXPECT_EQ(Profile().data.autoTipCount, 2);
+    EXPECT_EQ(Profile().data.freezeCount, 6);
+    EXPECT_EQ(Profile().data.installVersion, "0.9.0");
+    EXPECT_TRUE(engine::MissingMembers<UserData>(OnDisk(Main())).empty()) << "written back whole at once";
+    EXPECT_EQ(OnDisk(Main())["starCount"], 40);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "keeping what the damaged one held")) << log.Dump();
+    EXPECT_EQ(MovedAside("userInfo.dat").size(), 1u);
+    EXPECT_EQ(MovedAside("userInfo.dat.bak").size(), 1u);
+}
+
+// A commit stores the profile it is about to write; a run that ended
+// before the write leaves that copy, which the next launch finishes with.
+TEST_F(ProfileTest, AChangeTheLastRunDidNotFinishWritingIsFinishedAtLaunch) {
+    Relaunch();
+    UserData meant = Profile().data;
+    meant.autoTipCount = 9;
+    meant.starCount = 44;
+    settings.SetString("PendingProfile", engine::ToJsonText(meant));
+    engine::LogCapture log;
+    Relaunch();
+    EXPECT_EQ(Profile().data.autoTipCount, 9);
+    EXPECT_EQ(OnDisk(Main())["starCount"], 44);
+    EXPECT_FALSE(settings.HasKey("PendingProfile"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "it is finished now")) << log.Dump();
+
+    settings.SetString("PendingProfile", R"({"autoTipCount": 1})");
+    Relaunch();
+    EXPECT_EQ(Profile().data.autoTipCount, 9) << "a copy that is not a whole profile is not taken";
+    EXPECT_FALSE(settings.HasKey("PendingProfile"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the profile of an unfinished change is unreadable")) << log.Dump();
 }
 
 // The game's own rules that reach beyond the file: coins, the current

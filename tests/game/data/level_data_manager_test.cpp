@@ -9,16 +9,9 @@
 namespace game::testing {
 namespace {
 
+// Each run of the game starts on the configuration's default table, 2.
 class LevelDataManagerTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        GlobalConfig::GetGameConfig().level_index = 2;
-    }
-    void TearDown() override {
-        GlobalConfig::GetGameConfig().level_index = 2;
-        GameFixture::TearDown();
-    }
     void Download(int index, const std::string& text) {
         engine::DataFolder::Current().CreateFolder("/data");
         ASSERT_TRUE(engine::WriteFileAtomic(*engine::DataFolder::Current().Resolve(

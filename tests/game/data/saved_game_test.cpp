@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -126,10 +128,11 @@ TEST_F(SavedGameTest, ATrayItemComesBackInItsSlotAndOneSavedInFlightFlies) {
         Launch(7);
         StartLevel();
         ChessItem& inTray = *Tray().chessList[0];
+        const int kind = inTray.id;  // the item is gone once the pair clears
         const engine::Vec3 slot = Tray().SlotPosition(0);
         EXPECT_EQ(inTray.isMoving, inFlight) << inFlight;
         EXPECT_EQ((inTray.Parent().Position() - slot).Length() < 1e-3f, !inFlight) << inFlight;
-        std::vector<ChessItem*> partner = KindOnBoard(inTray.id);
+        std::vector<ChessItem*> partner = KindOnBoard(kind);
         ASSERT_EQ(partner.size(), 1u);
         Play().AddChess(*partner[0]);
         EXPECT_EQ(Tray().Count(), inFlight ? 1 : 2) << inFlight;
@@ -138,7 +141,7 @@ TEST_F(SavedGameTest, ATrayItemComesBackInItsSlotAndOneSavedInFlightFlies) {
         if (inFlight) Play().AddChess(*partner[0]);  // refused only while the first one flew
         Seconds(1.0);
         EXPECT_EQ(Tray().Count(), 0) << inFlight;
-        EXPECT_TRUE(KindOnBoard(inTray.id).empty()) << inFlight;
+        EXPECT_TRUE(KindOnBoard(kind).empty()) << inFlight;
     }
 }
 
@@ -230,6 +233,75 @@ TEST_F(SavedGameTest, AnUnreadableRecordIsMovedAsideAndTheLevelStartsAfresh) {
         EXPECT_GE(log.Count(engine::LogLevel::Error), 1u) << text;
         world.reset();
     }
+}
+
+// A tray holding more than its two slots let a level be won in seconds; a
+// record of thousands of items never let the level start; a FIFO in the
+// file's place held the game for ever. Each goes aside like any unreadable
+// record, and the level starts afresh.
+TEST_F(SavedGameTest, ARecordNoPlayCouldHaveLeftIsMovedAside) {
+    Launch(7);
+    StartLevel();
+    Settle();
+    LeaveAndClose();
+    const nlohmann::json saved = SavedRecord();
+    ASSERT_GE(saved["list"].size(), 4u);
+    nlohmann::json overfullTray = saved;
+    for (int i = 0; i < 3; ++i) overfullTray["list"][static_cast<std::size_t>(i)]["isBuffer"] = true;
+    nlohmann::json tooManyItems = saved;
+    for (const nlohmann::json& item : saved["list"]) tooManyItems["list"].push_back(item);
+    nlohmann::json huge = saved;
+    for (int i = 0; i < 6000; ++i) huge["list"].push_back(saved["list"][0]);
+    struct Case {
+        const char* what;
+        std::string text;  // empty: a FIFO
+        const char* said;
+    };
+    const Case cases[] = {
+        {"three items in the tray", overfullTray.dump(), "items in a tray of 2"},
+        {"twice the level's items", tooManyItems.dump(), "items for a level of"},
+        {"beyond a sane size", huge.dump(), "larger than"},
+        {"a FIFO", "", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Launch(7);
+        if (c.text.empty()) {
+            std::filesystem::remove(File());
+            ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+        } else {
+            Store(c.text);
+        }
+        engine::LogCapture log;
+        StartLevel();
+        EXPECT_EQ(Board().allChess.size(), static_cast<std::size_t>(2 * Play().levelData.amount));
+        EXPECT_EQ(Tray().Count(), 0);
+        EXPECT_EQ(Timer().leftTime, Play().levelData.time);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.said)) << log.Dump();
+        EXPECT_FALSE(std::filesystem::exists(File()));
+        EXPECT_TRUE(MovedAside());
+        world.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "data")) std::filesystem::remove(entry);
+    }
+}
+
+// Unfinished levels live in "data": a file of that name makes every save
+// fail, which is said once at the start and not at every pause.
+TEST_F(SavedGameTest, ADataFolderThatIsAFileIsSaidOnceAtTheStart) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "data") << "not a folder";
+    engine::LogCapture log;
+    Launch(4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not a folder")) << log.Dump();
+    StartLevel();
+    Settle();
+    PauseApp();
+    PauseApp();
+    Manager().GameBack();
+    Seconds(0.5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << log.Dump();
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "data"));
 }
 
 TEST_F(SavedGameTest, ItemsAtImpossiblePlacesGoBackToTheirSpawnPointOrAreLeftOut) {

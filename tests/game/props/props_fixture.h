@@ -10,10 +10,6 @@ namespace game::testing {
 // setting allows them.
 class PropsFixture : public GameFixture {
 protected:
-    void TearDown() override {
-        GlobalConfig::GetGameConfig().has_special_item = false;
-        GameFixture::TearDown();
-    }
     void Begin(int level = 5) {
         Launch(level);
         StartLevel();
@@ -21,8 +17,8 @@ protected:
     }
     // Restarts until the board carries at least one prop pair.
     void BeginWithProps(int level = 5) {
-        GlobalConfig::GetGameConfig().has_special_item = true;
         Launch(level);
+        GlobalConfig::GetGameConfig().has_special_item = true;
         StartLevel();
         for (int tries = 0; tries < 40 && PropItems().empty(); ++tries) Manager().GameRestart();
         ASSERT_FALSE(PropItems().empty());

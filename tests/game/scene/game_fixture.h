@@ -17,6 +17,10 @@
 #include "game/data/level_data_manager.h"
 #include "game/scene/headless_game.h"
 #include "game/ui/pop_up_manager.h"
+#include "game/services/app_info.h"
+#include "game/ui/open_game_panel.h"
+#include "game/util/deployment_settings.h"
+#include "game/util/game_config_key.h"
 #include "game/util/stand_in_calls.h"
 
 namespace game::testing {
@@ -34,6 +38,8 @@ protected:
         std::filesystem::remove_all(folder);
         engine::DataFolder::SetCurrent(folder);
         engine::SeedGameRandom(7);
+        GameConfigKey::isLog = true;  // tests read the information lines
+        DeploymentSettings::Clear();  // no server unless a test starts one
         StandInCalls::Clear();
         engine::PointerInput::Drain();
     }
@@ -45,14 +51,23 @@ protected:
     }
 
     // Builds the scene with this level unlocked, as a new run of the game:
-    // the profile is read again from this test's folder.
+    // the profile and the identity are read again from this test's folder.
+    // Returns once the loading screen has gone and home takes input.
     void Launch(int level = 1) {
+        BuildWorld(level);
+        world->driver.RunUntil([this] { return !OpenGamePanel::IsShowing(); }, kMostLoadingFrames);
+    }
+    // The same, stopping on the first frame, with the loading screen up.
+    void BuildWorld(int level = 1) {
         settings.SetInt("Level-Index", level);
         GameUserData::instance().isInit = false;
+        AppInfo::Discard();
         world.reset();  // one game, and one clock, at a time
         world = std::make_unique<HeadlessGame>();
         Frames(1);
     }
+    // Beyond the loading screen's longest wait (the guard and its bar).
+    static constexpr int kMostLoadingFrames = 60 * 15;
     GameScene& Game() { return world->game; }
     GamePlay& Play() { return *world->game.play; }
     GameManager& Manager() { return *world->game.manager; }

@@ -16,7 +16,7 @@ protected:
 // The track starts a second after the game's first frame, stands where it
 // was while the music switch is off and goes on from there when it is on.
 TEST_F(BackgroundMusicTest, StartsAfterASecondPausesWhenSwitchedOffAndResumesWhereItStopped) {
-    Launch();  // one frame
+    BuildWorld();  // the first frame, the loading screen still up
     ASSERT_TRUE(Track().clip);
     EXPECT_TRUE(Track().loop);
     Seconds(0.9);

@@ -54,10 +54,16 @@ protected:
         drawing_.reset();
         Base::TearDown();
     }
-    // The screen size comes first: the canvases lay out for it when built.
     ::testing::AssertionResult LaunchDrawn(int level) {
+        return DrawnFrom([this, level] { this->Launch(level); });
+    }
+    // Drawn from whatever `launch` leaves (BuildWorld: the first frame, with
+    // the loading screen up). The screen size comes first: the canvases lay
+    // out for it when built.
+    template <class Launcher>
+    ::testing::AssertionResult DrawnFrom(Launcher launch) {
         engine::Screen::SetSize(540, 960);
-        this->Launch(level);
+        launch();
         drawing_ = std::make_unique<GameDrawing>(*this->world);
         if (!drawing_->renderer()) return ::testing::AssertionFailure() << "no GL renderer: " << drawing_->error();
         return ::testing::AssertionSuccess();

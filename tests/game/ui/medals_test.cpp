@@ -20,13 +20,10 @@ namespace {
 // first form of the screens after a level.
 class MedalsTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
+    // Every run of the game here is told to use the first form.
+    void Launch(int level = 1) {
+        GameFixture::Launch(level);
         GlobalConfig::GetGameConfig().show_new_next_level = false;
-    }
-    void TearDown() override {
-        GlobalConfig::GetGameConfig().show_new_next_level = true;
-        GameFixture::TearDown();
     }
 
     std::vector<engine::SceneObject*>& Models() { return Manager().chessModels; }

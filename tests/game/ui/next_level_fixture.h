@@ -15,14 +15,6 @@ namespace game::testing {
 // The next-level screens opened the way the level flow opens them.
 class NextLevelFixture : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        GlobalConfig::GetGameConfig().show_new_next_level = true;
-    }
-    void TearDown() override {
-        GlobalConfig::GetGameConfig().show_new_next_level = true;
-        GameFixture::TearDown();
-    }
     // A new run of the game, for tables whose rows need one each.
     void Relaunch(int level) {
         world.reset();

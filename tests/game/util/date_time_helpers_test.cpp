@@ -6,7 +6,7 @@
 #include "engine/loop/engine.h"
 #include "engine/store/settings_store.h"
 #include "game/util/common_util.h"
-#include "game/util/md5.h"
+#include "engine/digest/md5.h"
 #include "game/util/time_text.h"
 
 using namespace engine;
@@ -100,8 +100,8 @@ TEST(NumberTexts, GroupThousands) {
 }
 
 TEST(Md5, MatchesKnownDigests) {
-    EXPECT_EQ(Md5HexUpper(""), "D41D8CD98F00B204E9800998ECF8427E");
-    EXPECT_EQ(Md5HexUpper("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(engine::Md5HexUpper(""), "D41D8CD98F00B204E9800998ECF8427E");
+    EXPECT_EQ(engine::Md5HexUpper("abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(CommonUtil::UserMd5("The quick brown fox jumps over the lazy dog"), "9E107D9D372BB6826BD81D3542A419D6");
 }
 

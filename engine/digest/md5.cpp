@@ -1,11 +1,11 @@
-#include "game/util/md5.h"
+#include "engine/digest/md5.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
-namespace game {
+namespace engine {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::string Md5HexUpper(std::string_view bytes) {
     return out;
 }
 
-}  // namespace game
+}  // namespace engine

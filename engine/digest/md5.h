@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+namespace engine {
 
 // MD5 digest of the bytes, as 32 upper-case hexadecimal digits.
 std::string Md5HexUpper(std::string_view bytes);
 
-}  // namespace game
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// The social network's SDK: app activations and the advertiser-tracking
+// flag. The desktop has none: it is never initialised, initialising never
+// completes, and every call does nothing.
+bool SocialSdkIsInitialized();
+void InitSocialSdk(std::function<void()> onInitialized);
+void SocialSdkActivateApp();
+void SocialSdkSetAdvertiserTracking(bool enabled);
+
+}  // namespace engine
