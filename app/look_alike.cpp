@@ -1,47 +1,71 @@
 #include "app/look_alike.h"
 
 #include <algorithm>
-#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
-#include "app/model_recipes.h"
+#include "game/content/look_alike/model_views.h"
 
 namespace app {
 
 namespace {
 
-// Two colours this far apart (0–255 channels, weighted below) share nothing;
-// the palette's nearest neighbours sit 100–200 apart.
-constexpr double kColourFar = 250;
-// How much of the likeness the colour carries; the silhouette the rest.
+// Outlines of two models picked at random coincide about this much; the
+// likeness counts only what lies above it.
+constexpr double kChanceOutline = 0.2;
+// Colours this far apart (CIEDE2000) share nothing; the content keeps
+// models of alike outlines at least 25 apart.
+constexpr double kColourFar = 50;
+// How much of the likeness the colour carries; the outline the rest.
 constexpr double kColourShare = 0.55;
-// Different silhouettes of a similar footprint still look a little alike.
-constexpr double kOtherSilhouette = 0.35;
 
-// The "red mean" weighting of RGB distance: close to perceived difference,
-// and only a square root, so every build computes the same value.
-double ColourDistance(engine::Color a, engine::Color b) {
-    double r1 = a.r * 255.0, r2 = b.r * 255.0;
-    double dr = r1 - r2, dg = (a.g - b.g) * 255.0, db = (a.b - b.b) * 255.0;
-    double mean = (r1 + r2) / 2;
-    return std::sqrt((2 + mean / 256) * dr * dr + 4 * dg * dg + (2 + (255 - mean) / 256) * db * db);
+double Fold(const game::content::Likeness& l) {
+    double outline = std::clamp((l.outline - kChanceOutline) / (1 - kChanceOutline), 0.0, 1.0);
+    double colour = std::clamp(1.0 - l.Color(game::content::Vision::Normal) / kColourFar, 0.0, 1.0);
+    return kColourShare * colour + (1 - kColourShare) * outline;
 }
+
+std::string_view Bare(std::string_view name) {
+    constexpr std::string_view kClone = "(Clone)";
+    if (name.ends_with(kClone)) name.remove_suffix(kClone.size());
+    return name;
+}
+
+// Every pickable model's view, and the pairs measured so far.
+class Measured {
+public:
+    Measured() : views_(game::content::PickableModelViews()) {
+        for (std::size_t i = 0; i < views_.size(); ++i) index_.emplace(views_[i].name, i);
+        pairs_.assign(views_.size() * views_.size(), -1.0f);
+    }
+    double Of(std::string_view a, std::string_view b) {
+        auto ia = index_.find(std::string(a)), ib = index_.find(std::string(b));
+        if (ia == index_.end() || ib == index_.end()) return 0.0;
+        std::size_t i = std::min(ia->second, ib->second), j = std::max(ia->second, ib->second);
+        float& kept = pairs_[i * views_.size() + j];
+        if (kept < 0) kept = static_cast<float>(Fold(game::content::Compare(views_[i].view, views_[j].view)));
+        return kept;
+    }
+
+private:
+    std::vector<game::content::ModelView> views_;
+    std::unordered_map<std::string, std::size_t> index_;
+    std::vector<float> pairs_;  // upper triangle; -1 not measured yet
+};
 
 }  // namespace
 
-double ColourAndSilhouette::Likeness(std::string_view modelA, std::string_view modelB) const {
+double TopViewLookAlike::Likeness(std::string_view modelA, std::string_view modelB) const {
+    modelA = Bare(modelA);
+    modelB = Bare(modelB);
     if (modelA == modelB) return 1.0;
-    const auto* a = FindModelRecipe(modelA);
-    const auto* b = FindModelRecipe(modelB);
-    if (!a || !b) return 0.0;
-    double colour = std::clamp(1.0 - ColourDistance(a->color, b->color) / kColourFar, 0.0, 1.0);
-    double shape = a->silhouette == b->silhouette
-                       ? 1.0
-                       : kOtherSilhouette * std::min(a->size, b->size) / std::max({a->size, b->size, 1e-3f});
-    return kColourShare * colour + (1 - kColourShare) * shape;
+    static Measured measured;
+    return measured.Of(modelA, modelB);
 }
 
 const LookAlike& DefaultLookAlike() {
-    static const ColourAndSilhouette measure;
+    static const TopViewLookAlike measure;
     return measure;
 }
 

@@ -10,14 +10,15 @@ namespace app {
 class LookAlike {
 public:
     virtual ~LookAlike() = default;
-    // Model names as in the item model table; an unknown name is like nothing.
+    // Template names, "(Clone)" or not; an unknown name is like nothing.
     virtual double Likeness(std::string_view modelA, std::string_view modelB) const = 0;
 };
 
-// Colour and silhouette, from the item model table: a colour distance that
-// weighs the channels as the eye does, and the silhouette each model is a
-// colour of (different silhouettes still look alike by footprint).
-class ColourAndSilhouette final : public LookAlike {
+// The content's measure of two models seen from above, for a player with
+// normal colour vision: how well their outlines coincide and how close
+// (CIEDE2000) the colours of their tops are, folded into one number.
+// Each pair is measured once and kept.
+class TopViewLookAlike final : public LookAlike {
 public:
     double Likeness(std::string_view modelA, std::string_view modelB) const override;
 };

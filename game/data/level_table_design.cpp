@@ -43,7 +43,7 @@ constexpr double kLookSeconds = 1.0;
 // flashes from the start: it comes after 20 s of play at the earliest.
 constexpr int kLeastSecondsAPair = 3;
 constexpr int kLeastSeconds = 80;
-constexpr double kPairSeconds[3] = {2.0962, 0.023702, 0.00007637};  // + × kinds + × kinds²
+constexpr double kPairSeconds[3] = {2.0788, 0.023153, 0.00007150};  // + × kinds + × kinds²
 
 bool IsHard(int level) { return level % 10 == 0; }
 
