@@ -1,6 +1,6 @@
 #include "app/bot_human.h"
 
-#include "app/model_recipes.h"
+#include "app/model_footprint.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/game_user_data.h"
 #include "game/ui/game_play_ui.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/model_recipes.h"
 #include "game/content/model_table.h"
 #include "game/core/chess_item.h"
 
