@@ -37,7 +37,7 @@ constexpr double kTapSeconds = 2.0 / 60.0;
 // measured with the played bot over boards of 6 to 90 items (docs/levels.md).
 double HiddenShare(int n) {
     double x = n / 100.0;
-    return 0.01 + 0.2 * x * x * x;
+    return 0.015 + 0.21 * x * x * std::sqrt(x);
 }
 
 struct Item {

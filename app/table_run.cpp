@@ -36,7 +36,8 @@ void PlayFrom(const TableRun& run, const std::vector<game::LevelModel>& rows, in
     if (run.table != game::LevelTableStyle::BuiltIn) {
         engine::DataFolder& folder = engine::DataFolder::Current();
         folder.CreateFolder("/data");
-        auto file = folder.Resolve(game::LevelDataManager::RemoteFileName(game::GlobalConfig::GetGameConfig().level_index));
+        // The table the game reads with no configuration from a server yet.
+        auto file = folder.Resolve(game::LevelDataManager::RemoteFileName(game::GameConfigModel{}.level_index));
         if (file) engine::WriteFileAtomic(*file, game::WriteLevelTable(rows));
     }
     WriteReachedProfile(ProfileReaching(from, static_cast<int>(game::content::ModelTable().size()), rows));

@@ -23,11 +23,11 @@ struct Curve {
 Curve CurveOf(LevelTableStyle style) {
     switch (style) {
         case LevelTableStyle::Relaxed: return {8, 24, 80, 3, 1.25, 40, 0.51, 0.25, 0.15, 0.08};
-        case LevelTableStyle::Standard: return {9, 29, 60, 4, 1.35, 45, 0.48, 0.22, 0.11, 0.10};
+        case LevelTableStyle::Standard: return {9, 29, 60, 4, 1.35, 45, 0.46, 0.20, 0.11, 0.10};
         case LevelTableStyle::Brisk: return {10, 33, 50, 5, 1.30, kMaxLevelAmount, 0.42, 0.16, 0.11, 0.08};
         case LevelTableStyle::BuiltIn: break;
     }
-    return {9, 29, 60, 4, 1.30, 45, 0.48, 0.22, 0.13, 0.08};
+    return {9, 29, 60, 4, 1.30, 45, 0.46, 0.20, 0.13, 0.08};
 }
 
 // Within every ten levels: a small climb, a breather after each hard level,
@@ -43,7 +43,7 @@ constexpr double kLookSeconds = 1.0;
 // flashes from the start: it comes after 20 s of play at the earliest.
 constexpr int kLeastSecondsAPair = 3;
 constexpr int kLeastSeconds = 80;
-constexpr double kPairSeconds[3] = {2.0788, 0.023153, 0.00007150};  // + × kinds + × kinds²
+constexpr double kPairSeconds[3] = {2.0681, 0.024520, 0.00005817};  // + × kinds + × kinds²
 
 bool IsHard(int level) { return level % 10 == 0; }
 

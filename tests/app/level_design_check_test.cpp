@@ -71,28 +71,40 @@ TEST(LevelDesignCheck, TheCurveRisesThroughTheTableAndHardRowsNeedTheContinueFor
     EXPECT_GT(middle[2], middle[3] + 0.03);
 }
 
+// Three rows of the built-in table and three of a downloaded one (the table
+// run offers it as the game's download): their mean clock left.
 TEST(LevelDesignCheck, ThePhysicsFreeBoardAgreesWithThePlayedBot) {
-    const std::vector<game::LevelModel> rows = game::DesignLevelTable(game::LevelTableStyle::BuiltIn);
-    for (int level : {60, 145}) {
+    constexpr int kRows = 3;
+    struct Case {
+        game::LevelTableStyle table;
+        int level;
+    };
+    for (const Case& c : {Case{game::LevelTableStyle::BuiltIn, 60}, Case{game::LevelTableStyle::Brisk, 145}}) {
+        const std::vector<game::LevelModel> rows = game::DesignLevelTable(c.table);
         app::TableRun run;
-        run.fromLevel = level;
-        run.levels = 1;
+        run.table = c.table;
+        run.fromLevel = c.level;
+        run.levels = kRows;
         run.seed = 4;
         run.folder = std::filesystem::temp_directory_path() / ("pm_design_agree_" + std::to_string(getpid()));
         std::vector<app::BotLevelResult> played = app::PlayTable(run);
         std::filesystem::remove_all(run.folder);
-        ASSERT_EQ(played.size(), 1u);
-        ASSERT_TRUE(played[0].WonFirstAttempt()) << played[0].Line();
-        double left = app::LevelRecord::Of(played[0]).ClockLeftShare();
-        // The row's spread over many seeds on the physics-free board.
-        double sum = 0;
-        constexpr int kSeeds = 30;
-        for (int seed = 1; seed <= kSeeds; ++seed) {
-            std::vector<game::LevelModel> one = {rows[static_cast<std::size_t>(level - 1)]};
-            auto simulated = app::SimulateTable(one, app::AveragePlayer(), static_cast<std::uint64_t>(seed));
-            sum += simulated[0].ClockLeftShare();
+        ASSERT_EQ(played.size(), static_cast<std::size_t>(kRows));
+        double left = 0;
+        for (const app::BotLevelResult& r : played) {
+            ASSERT_TRUE(r.WonFirstAttempt()) << r.Line();
+            EXPECT_EQ(r.amount, rows[static_cast<std::size_t>(r.level - 1)].amount) << "the table played";
+            left += app::LevelRecord::Of(r).ClockLeftShare() / kRows;
         }
-        EXPECT_NEAR(left, sum / kSeeds, 0.12) << "level " << level << ": " << played[0].Line();
+        // The same rows over many seeds on the physics-free board.
+        std::vector<game::LevelModel> same(rows.begin() + c.level - 1, rows.begin() + c.level - 1 + kRows);
+        double simulated = 0;
+        constexpr int kSeeds = 30;
+        for (int seed = 1; seed <= kSeeds; ++seed)
+            for (const app::LevelRecord& r : app::SimulateTable(same, app::AveragePlayer(), static_cast<std::uint64_t>(seed)))
+                simulated += r.ClockLeftShare() / (kSeeds * kRows);
+        EXPECT_NEAR(left, simulated, 0.1) << game::LevelTableFile(c.table) << " levels " << c.level << "–"
+                                          << c.level + kRows - 1;
     }
 }
 
