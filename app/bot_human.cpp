@@ -64,6 +64,7 @@ Sight HumanPlayer::Look() {
     sight.frozen = timer.freezeLeftTime > 0;
     sight.secondsPlayed = world_.engine.Time().Time() - begin_;
     sight.pairsLeft = PairsOnBoard(play);
+    sight.itemsOnBoard = static_cast<int>(play.boardBuilder->allChess.size());
     sight.pairsCleared = pairsAtBegin_ - sight.pairsLeft;
     const game::UserData& user = game::GameUserData::instance().data;
     sight.tips = user.autoTipCount;

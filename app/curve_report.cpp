@@ -135,6 +135,12 @@ std::string TableName(game::LevelTableStyle style) {
     return "builtin";
 }
 
+void LetEveryoneRead(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    std::error_code ec;
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, ec);
+}
+
 bool WriteCurveReport(const std::filesystem::path& played, const std::filesystem::path& image,
                       const std::filesystem::path& doc) {
     std::optional<std::string> text = engine::ReadFile(doc);
@@ -163,11 +169,13 @@ bool WriteCurveReport(const std::filesystem::path& played, const std::filesystem
         std::fprintf(stderr, "level_curve: %s\n", error.c_str());
         return false;
     }
+    LetEveryoneRead(image);
     std::string updated = text->substr(0, begin) + section + text->substr(end);
     if (!engine::WriteFileAtomic(doc, updated)) {
         std::fprintf(stderr, "level_curve: cannot write %s\n", doc.string().c_str());
         return false;
     }
+    LetEveryoneRead(doc);
     return true;
 }
 

@@ -12,6 +12,10 @@ inline constexpr game::LevelTableStyle kCurveTables[] = {game::LevelTableStyle::
 // "builtin", "relaxed", "standard", "brisk".
 std::string TableName(game::LevelTableStyle style);
 
+// Files of the repository's content are read by everyone (a written file
+// starts private): rw-r--r--.
+void LetEveryoneRead(const std::filesystem::path& file);
+
 // From the played runs in `played` ("<table>-<player>.tsv", as level_curve
 // play writes them; a missing one is simulated instead, and said so), writes
 // the curve image and the measured section of the levels document (between

@@ -130,6 +130,14 @@ Move HumanModel::PickAny(const Sight& sight, double after) {
 }
 
 Move HumanModel::Next(const Sight& sight) {
+    // Items left on the board and none in sight (under the tray, off the
+    // strip): a tip is the way on.
+    const bool stuck = sight.items.empty() && sight.itemsOnBoard > 0;
+    if (stuck && sight.tips > 0 && sight.tipsUsed < kMostOfEachBooster) {
+        Move tip{Move::Kind::Tip};
+        tip.seconds = pace_.reactionSeconds + FingerSeconds(sight.tipButton, sight.buttonWidth);
+        return tip;
+    }
     const bool low = ClockRunsLow(sight);
     if (low && sight.freezes > 0 && sight.freezesUsed < kMostOfEachBooster && !sight.frozen) {
         Move freeze{Move::Kind::Freeze};

@@ -47,6 +47,7 @@ struct Sight {
     double levelTime = 0;      // seconds the level began with
     double secondsPlayed = 0;  // since the level began
     int pairsLeft = 0;         // not cleared yet
+    int itemsOnBoard = 0;      // in sight or not
     int pairsCleared = 0;
     int tips = 0, freezes = 0;          // boosters held
     int tipsUsed = 0, freezesUsed = 0;  // in this level so far

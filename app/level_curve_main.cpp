@@ -152,6 +152,7 @@ int Play(const std::vector<std::string>& args) {
         std::fprintf(stderr, "level_curve: cannot write %s\n", args[2].c_str());
         return 1;
     }
+    app::LetEveryoneRead(args[2]);
     return 0;
 }
 

@@ -130,6 +130,7 @@ public:
         ++onBoard_;
     }
     int Pairs() const { return static_cast<int>(items_.size()) / 2; }
+    int OnBoard() const { return onBoard_; }
 
 private:
     std::vector<Item> items_;
@@ -179,6 +180,7 @@ SimulatedOutcome SimulateLevel(const game::LevelModel& row, const HumanPace& pac
         sight.levelTime = row.time;
         sight.secondsPlayed = t;
         sight.pairsLeft = pairsLeft;
+        sight.itemsOnBoard = board.OnBoard();
         sight.pairsCleared = board.Pairs() - pairsLeft;
         sight.tips = tips;
         sight.freezes = freezes;

@@ -180,6 +180,14 @@ TEST(HumanModel, BoostersOnlyWhenTheClockRunsLow) {
     Move plain = person.Next(low);
     EXPECT_EQ(plain.kind, Move::Kind::Pick);
     EXPECT_TRUE(plain.gaveUp);
+
+    // Stuck: items on the board, none in sight; a tip at once, clock or not.
+    Sight stuck = Waiting({}, 7, "twin");
+    stuck.itemsOnBoard = 1;
+    stuck.tips = 1;
+    EXPECT_EQ(person.Next(stuck).kind, Move::Kind::Tip);
+    stuck.itemsOnBoard = 0;  // the pair just picked is the last: nothing to fetch
+    EXPECT_EQ(person.Next(stuck).kind, Move::Kind::Pick);
 }
 
 }  // namespace
