@@ -13,8 +13,10 @@
 #include "game/ui/next_level.h"
 #include "game/ui/next_level_new.h"
 #include "game/ui/open_treasure_in_game.h"
-#include "game/ui/popup_stand_in.h"
+#include "game/ui/setting_popup.h"
+#include "game/ui/shop_panel.h"
 #include "game/ui/show_medal_models.h"
+#include "game/ui/take_score.h"
 #include "game/ui/treasure_reward.h"
 #include "game/ui/un_lock_medal.h"
 
@@ -27,7 +29,7 @@ constexpr double kPopupSeconds = 0.5;
 // The chest opened on the next-level screen closes itself 2.6 s after the claim.
 constexpr double kInGameChestSeconds = 3.2;
 // The home screen's fly-in of a chest that has just become ready.
-constexpr double kHomeFlyInSeconds = 2.0;
+constexpr double kHomeFlyInSeconds = 2.2;
 // The loading screen lasts at most about eleven seconds.
 constexpr int kMostLoadingWaits = 40;
 // Chests the home screen can offer one after the other.
@@ -90,9 +92,16 @@ bool BotScreens::AnswerPopup(int& stars) {
         AnswerNextLevel(*popup);
     } else if (auto* tip = popup->GetComponent<game::CoinsLevelTip>()) {
         TapButton(finger_, tip->okbutton);
-    } else if (auto* standIn = popup->GetComponent<game::PopupStandIn>(); standIn && standIn->button) {
-        TapButton(finger_, standIn->button);
-    } else if (name != "ShowSlider") {  // the progress popup goes on by itself
+    } else if (auto* rating = popup->GetComponent<game::TakeScore>()) {
+        // Four stars: the player's opinion is told without a store page opening.
+        TapButton(finger_, rating->starButtons[3]);
+        finger_.Wait(kPopupSeconds);
+        TapButton(finger_, rating->submitButton);
+    } else if (auto* shop = popup->GetComponent<game::ShopPanel>()) {
+        TapButton(finger_, shop->closeButton);
+    } else if (auto* settings = popup->GetComponent<game::SettingPopup>()) {
+        TapButton(finger_, settings->closeButton);
+    } else if (name != "ShowSlider" && name != "Piggy_Anim") {  // these go on by themselves
         return false;
     }
     finger_.Wait(kPopupSeconds);

@@ -1,22 +1,14 @@
 #include "app/bot_sight.h"
 
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/render/screen.h"
+#include "app/board_sight.h"
 
 namespace app {
 
 engine::Vec2 BotSight::ScreenPointOf(const game::ChessItem& item) const {
-    engine::Vec3 p = world_.game.playCamera->WorldToScreenPoint(item.GetTransform().Position());
-    return {p.x, p.y};
+    return app::ScreenPointOf(world_.game, item);
 }
 
-bool BotSight::InSight(const game::ChessItem& item) const {
-    engine::Vec2 s = ScreenPointOf(item);
-    if (s.x < 0 || s.y < 0 || s.x >= engine::Screen::Width() || s.y >= engine::Screen::Height()) return false;
-    auto hit = engine::Physics::Raycast(world_.game.playCamera->ScreenPointToRay(s));
-    return hit && hit->collider && &hit->collider->GetObject() == &item.GetObject();
-}
+bool BotSight::InSight(const game::ChessItem& item) const { return app::InSight(world_.game, item); }
 
 std::vector<game::ChessItem*> BotSight::ItemsInSight() const {
     std::vector<game::ChessItem*> seen;

@@ -1,6 +1,9 @@
 #include "app/cli_options.h"
 
 #include <charconv>
+#include <concepts>
+#include <locale>
+#include <sstream>
 
 namespace app {
 
@@ -11,6 +14,16 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end;
+}
+
+// A stream in the classic locale: not every standard library we build with
+// reads floating-point numbers through from_chars.
+template <std::floating_point T>
+bool ParseNumber(const std::string& text, T& out) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    in >> std::noskipws >> out;
+    return !in.fail() && in.peek() == std::char_traits<char>::eof();
 }
 
 }  // namespace
@@ -24,6 +37,8 @@ std::string CliUsage() {
            "  --verbose         show information lines in the log\n"
            "  --screenshot FILE write a PNG of frame N (see --frames, default 60) and stop\n"
            "  --fps N           frame-rate cap of the window: 60 (default) or 30\n"
+           "  --picture-scale S resolution of the 3D picture as a share of the screen's, 0.25 to 1,\n"
+           "                    kept in the settings (default: 960 pixels tall, at least 0.5)\n"
            "  --list-models     print the item model table, with look-alikes, and stop\n"
            "  --autoplay        a bot plays levels headless and reports each one\n"
            "  --levels N        levels the bot plays (default 10)\n"
@@ -64,6 +79,13 @@ CliParse ParseCli(const std::vector<std::string>& args) {
             const std::string* v = value("30 or 60");
             if (!v) break;
             if (!ParseNumber(*v, o.fps) || (o.fps != 30 && o.fps != 60)) result.error = "--fps takes 30 or 60, not '" + *v + "'";
+        } else if (arg == "--picture-scale") {
+            const std::string* v = value("a share of the screen's resolution");
+            if (!v) break;
+            float scale = 0;
+            if (!ParseNumber(*v, scale) || !(scale >= 0.25f && scale <= 1))
+                result.error = "--picture-scale takes a share from 0.25 to 1, not '" + *v + "'";
+            o.pictureScale = scale;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--levels") {

@@ -16,6 +16,7 @@ struct CliOptions {
     bool verbose = false;  // information lines in the log
     std::string screenshot;  // PNG written after `frames` frames, then the game ends
     int fps = 60;            // frame-rate cap of the window: 60, or 30 to spare batteries
+    std::optional<float> pictureScale;  // stored as the play picture's resolution scale
     bool listModels = false;  // print the item model table and stop
     bool autoplay = false;  // the bot plays
     int levels = 10;        // levels the bot plays

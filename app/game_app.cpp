@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/game_scene_runner.h"
 #include "app/start_profile.h"
@@ -19,8 +20,10 @@
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/folder_lock.h"
+#include "engine/store/settings_store.h"
 #include "game/content/look_alike/model_table_report.h"
 #include "game/content/model_table.h"
+#include "game/core/camera_texture.h"
 #include "game/data/level_table_design.h"
 #include "game/util/deployment_settings.h"
 #include "game/util/game_config_key.h"
@@ -44,6 +47,8 @@ std::optional<std::unique_ptr<engine::FolderLock>> TakeDataFolder(engine::DataFo
     return std::move(attempt.lock);
 }
 
+}  // namespace
+
 bool SetUpServices(const CliOptions& options, std::unique_ptr<engine::FolderLock>& lock) {
     // The game's own switch keeps the log to errors; --verbose turns it on.
     if (options.verbose) game::GameConfigKey::isLog = true;
@@ -65,6 +70,7 @@ bool SetUpServices(const CliOptions& options, std::unique_ptr<engine::FolderLock
         if (auto logFile = data.Resolve("/log.txt")) engine::Log::SetFile(*logFile);
     }
     engine::SeedGameRandom(options.seed);
+    if (options.pictureScale) engine::SettingsStore::Current().SetFloat(game::kPlayPictureScaleKey, *options.pictureScale);
     std::map<std::string, std::string, std::less<>> settings;
     if (!options.apiUrl.empty()) settings["api_url"] = options.apiUrl;
     game::DeploymentSettings::Load(settings);
@@ -75,6 +81,8 @@ bool SetUpServices(const CliOptions& options, std::unique_ptr<engine::FolderLock
                                             game::DesignLevelTable(game::LevelTableStyle::BuiltIn)));
     return true;
 }
+
+namespace {
 
 bool HaveDisplay() {
     for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -109,6 +117,20 @@ int RunGame(const CliOptions& options) {
         return 128 + signal;
     }
     return *code;
+}
+
+int RunFromCommandLine(int argc, char** argv, int (*run)(const CliOptions& options)) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CliParse parse = ParseCli(args);
+    if (parse.error) {
+        std::fprintf(stderr, "pairmatch: %s\n%s", parse.error->c_str(), CliUsage().c_str());
+        return 2;
+    }
+    if (parse.options.help) {
+        std::fputs(CliUsage().c_str(), stdout);
+        return 0;
+    }
+    return run(parse.options);
 }
 
 }  // namespace app

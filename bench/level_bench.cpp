@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "app/autoplay_bot.h"
@@ -16,6 +17,12 @@
 #include "game/scene/headless_game.h"
 
 namespace {
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The level of the built-in table with the most pairs.
 int LargestLevel() {
@@ -47,7 +54,7 @@ BENCHMARK(BM_BuildLargestBoard)->Unit(benchmark::kMillisecond);
 
 void BM_BotPlaysLargestLevel(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
-    double played = 0, real = 0;
+    double played = 0, cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::SettingsStore settings;
@@ -57,16 +64,18 @@ void BM_BotPlaysLargestLevel(benchmark::State& state) {
         world->game.manager->maxLevelID = LargestLevel();
         app::AutoplayBot bot(*world, 1.0);
         state.ResumeTiming();
-        auto begin = std::chrono::steady_clock::now();
+        const double begin = CpuSeconds();
         app::BotLevelResult r = bot.PlayLevel();
-        real += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        cpu += CpuSeconds() - begin;
         played += r.secondsUsed;
         state.PauseTiming();
         world.reset();
         engine::SettingsStore::SetCurrent(nullptr);
         state.ResumeTiming();
     }
-    state.counters["x_real_time"] = real > 0 ? played / real : 0;
+    // Game seconds per second of the process's CPU time: a busy machine
+    // stretches wall time, not the work done.
+    state.counters["x_real_time"] = cpu > 0 ? played / cpu : 0;
 }
 BENCHMARK(BM_BotPlaysLargestLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -10,6 +10,7 @@
 #include "engine/loop/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/physics_world_impl.h"
 #include "engine/time/clock.h"
 #include "tests/engine/physics/item_pile.h"
 
@@ -99,6 +100,86 @@ void BM_SettledStep(benchmark::State& state) {
     state.counters["awake"] = pile.world.AwakeBodyCount();
 }
 BENCHMARK(BM_SettledStep)->Arg(120)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The settled pile again on Bullet alone: the same shapes, the same body and
+// world settings and the same bodies, without the scene beside it. What the
+// engine's settled step is held against.
+struct RawBullet {
+    explicit RawBullet(PhysicsWorldImpl& source) {
+        const btDiscreteDynamicsWorld& from = source.World();
+        world.setGravity(from.getGravity());
+        world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo() = from.getSolverInfo();
+        for (const auto& body : source.Bodies()) {
+            const btRigidBody& b = *body->bt;
+            btRigidBody::btRigidBodyConstructionInfo info(b.getMass(), nullptr, body->shape->shape.get(),
+                                                          b.getLocalInertia());
+            info.m_startWorldTransform = b.getWorldTransform();
+            info.m_friction = b.getFriction();
+            info.m_restitution = b.getRestitution();
+            info.m_linearDamping = b.getLinearDamping();
+            info.m_angularDamping = b.getAngularDamping();
+            info.m_linearSleepingThreshold = b.getLinearSleepingThreshold();
+            info.m_angularSleepingThreshold = b.getAngularSleepingThreshold();
+            auto copy = std::make_unique<btRigidBody>(info);
+            copy->setCollisionFlags(b.getCollisionFlags());
+            copy->setLinearFactor(b.getLinearFactor());
+            copy->setAngularFactor(b.getAngularFactor());
+            copy->setFlags(b.getFlags());
+            copy->setGravity(b.getGravity());
+            copy->setCcdMotionThreshold(b.getCcdMotionThreshold());
+            copy->setCcdSweptSphereRadius(b.getCcdSweptSphereRadius());
+            if (b.getActivationState() == DISABLE_DEACTIVATION) copy->setActivationState(DISABLE_DEACTIVATION);
+            const btBroadphaseProxy* proxy = b.getBroadphaseHandle();
+            world.addRigidBody(copy.get(), proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
+            bodies.push_back(std::move(copy));
+        }
+        // At rest where the engine's pile came to rest: it falls asleep again.
+        for (int i = 0; i < 1500 && AwakeCount() > 0; ++i) Step();
+    }
+    ~RawBullet() {
+        for (auto& body : bodies) world.removeRigidBody(body.get());
+    }
+    double Step() {
+        auto start = Clock::now();
+        world.stepSimulation(kStep, 0);
+        return Seconds(Clock::now() - start);
+    }
+    int AwakeCount() const {
+        return static_cast<int>(std::count_if(bodies.begin(), bodies.end(), [](const auto& b) {
+            return !b->isStaticOrKinematicObject() && b->isActive();
+        }));
+    }
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+};
+
+// The settled step of the engine and of Bullet alone on the same pile, one
+// after the other in every iteration, so that a busy machine slows both alike.
+void BM_SettledStepVsRawBullet(benchmark::State& state) {
+    Pile pile(static_cast<int>(state.range(0)));
+    pile.Settle(30);
+    RawBullet raw(pile.world.Impl());
+    std::vector<double> ours, bullet;
+    for (auto _ : state) {
+        const double t = pile.Step();
+        ours.push_back(t);
+        bullet.push_back(raw.Step());
+        state.SetIterationTime(t);
+    }
+    const double oursMedian = Percentile(ours, 0.5), bulletMedian = Percentile(bullet, 0.5);
+    state.counters["engine_us"] = oursMedian * 1e6;
+    state.counters["raw_bullet_us"] = bulletMedian * 1e6;
+    state.counters["x_raw_bullet"] = bulletMedian > 0 ? oursMedian / bulletMedian : 0;
+    state.counters["awake"] = pile.world.AwakeBodyCount() + raw.AwakeCount();
+    state.counters["bodies"] = static_cast<double>(raw.bodies.size());
+}
+BENCHMARK(BM_SettledStepVsRawBullet)->Arg(120)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Making 120 items the board builder's way (instance, convex collider, body),
 // their hulls already cached.

@@ -8,6 +8,7 @@
 #include "server/config_routes.h"
 #include "server/level_routes.h"
 #include "server/path_guard.h"
+#include "server/web_bundle_routes.h"
 
 namespace server {
 
@@ -22,7 +23,8 @@ constexpr std::size_t kMaxRequestBody = std::size_t{1} << 20;
 }  // namespace
 
 GameServer::GameServer(const ServerOptions& options, LogSink log)
-    : options_(WithDefaultFolders(options)), context_{ContentFolder(options_.content), options_.dataDir} {
+    : options_(WithDefaultFolders(options)),
+      context_{ContentFolder(options_.content), options_.dataDir, ContentFolder(options_.webBundle)} {
     http_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     // The library's default also shares the port with any other server on
     // it; a second one started by mistake must fail instead of taking half
@@ -43,6 +45,8 @@ GameServer::GameServer(const ServerOptions& options, LogSink log)
     });
     AddConfigRoutes(http_, context_);
     AddLevelRoutes(http_, context_);
+    // Last: its catch-all file route must not shadow the others.
+    AddWebBundleRoutes(http_, context_);
 }
 
 int GameServer::Bind(std::string& error) {

@@ -7,6 +7,7 @@
 
 #include "server/game_server.h"
 #include "server/server_options.h"
+#include "server/web_addresses.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -35,8 +36,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pairmatch-server: %s\n", error.c_str());
         return 1;
     }
-    std::printf("listening on http://%s:%d (content %s, data %s)\n", parse.options.host.c_str(), port,
-                game.Context().content.Root().c_str(), game.Context().dataDir.c_str());
+    // One line: what the server is, and where a phone opens the web game.
+    std::string web = "no web game: build it with ./web";
+    if (game.Context().webBundle.Read("index.html")) {
+        web = "web game at";
+        for (const std::string& address : server::WebGameAddresses(parse.options.host, port)) web += " " + address;
+    }
+    std::printf("listening on http://%s:%d (content %s, data %s; %s)\n", parse.options.host.c_str(), port,
+                game.Context().content.Root().c_str(), game.Context().dataDir.c_str(), web.c_str());
     std::fflush(stdout);
 
     std::thread stopper([&] {

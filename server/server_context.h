@@ -10,6 +10,7 @@ namespace server {
 struct ServerContext {
     ContentFolder content;
     std::filesystem::path dataDir;  // what the server stores, created at start
+    ContentFolder webBundle;        // the web game's files, when ./web has built them
 };
 
 }  // namespace server

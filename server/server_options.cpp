@@ -11,6 +11,7 @@ std::string ServerUsage() {
     return "usage: pairmatch-server [options]\n"
            "  --content DIR   folder of the configuration and level tables (default: the game's own)\n"
            "  --data-dir DIR  folder for what the server stores (default: ~/.local/share/pairmatch-server)\n"
+           "  --web DIR       the web game's bundle, served at / (default: build/web/bundle, made by ./web)\n"
            "  --host HOST     address to listen on (default 127.0.0.1)\n"
            "  --port N        port to listen on (default " + std::to_string(kDefaultPort) + "; 0: any free port)\n"
            "  --help          show this text\n";
@@ -25,7 +26,7 @@ ServerArgsParse ParseServerArgs(const std::vector<std::string>& args) {
             o.help = true;
             continue;
         }
-        if (arg != "--content" && arg != "--data-dir" && arg != "--host" && arg != "--port") {
+        if (arg != "--content" && arg != "--data-dir" && arg != "--web" && arg != "--host" && arg != "--port") {
             result.error = "unknown option '" + arg + "'";
             break;
         }
@@ -38,6 +39,8 @@ ServerArgsParse ParseServerArgs(const std::vector<std::string>& args) {
             o.content = value;
         } else if (arg == "--data-dir") {
             o.dataDir = value;
+        } else if (arg == "--web") {
+            o.webBundle = value;
         } else if (arg == "--host") {
             o.host = value;
         } else {
@@ -54,6 +57,7 @@ ServerArgsParse ParseServerArgs(const std::vector<std::string>& args) {
 
 ServerOptions WithDefaultFolders(ServerOptions options) {
     if (options.content.empty()) options.content = engine::Resources::Root() / "remote";
+    if (options.webBundle.empty()) options.webBundle = engine::Resources::Root().parent_path() / "build" / "web" / "bundle";
     if (options.dataDir.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");

@@ -22,6 +22,10 @@ public:
 
     virtual ~AudioBackend() = default;
 
+    // False for an output that only keeps time: it is never handed samples
+    // (streams are not decoded for it), only clips and their lengths.
+    virtual bool TakesSamples() const { return true; }
+
     // 0 when the output has no channel left.
     virtual ChannelId OpenChannel() = 0;
     virtual void CloseChannel(ChannelId channel) = 0;

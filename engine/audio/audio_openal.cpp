@@ -1,14 +1,11 @@
-// The OpenAL Soft output: a real device, or a loopback device that mixes into
-// a caller's buffer (deterministic, needs no driver).
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
+// The OpenAL output: a real device (OpenAL Soft on desktops, the browser's
+// Web Audio through emscripten's OpenAL), or a loopback device that mixes into
+// a caller's buffer (openal_loopback_*.cpp).
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/openal_backend.h"
 
 namespace engine {
 namespace {
@@ -29,11 +26,8 @@ struct ClipBuffer {
 
 class OpenAlBackend : public AudioBackend {
 public:
-    OpenAlBackend(ALCdevice* device, ALCcontext* context, bool loopback)
-        : device_(device), context_(context) {
-        if (loopback)
-            render_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
-    }
+    OpenAlBackend(ALCdevice* device, ALCcontext* context, RenderSamples render)
+        : device_(device), context_(context), render_(render) {}
 
     ~OpenAlBackend() override {
         Bind();
@@ -230,14 +224,16 @@ private:
 
     ALCdevice* device_;
     ALCcontext* context_;
-    LPALCRENDERSAMPLESSOFT render_ = nullptr;  // loopback devices only
+    RenderSamples render_;  // loopback devices only
     ChannelId lastId_ = 0;
     std::unordered_map<ChannelId, Channel> channels_;
     std::unordered_map<const AudioClip*, ClipBuffer> clipBuffers_;
 };
 
-std::unique_ptr<AudioBackend> WithContext(ALCdevice* device, const ALCint* attributes, bool loopback,
-                                          std::string& whyNot) {
+}  // namespace
+
+std::unique_ptr<AudioBackend> OpenAlBackendWithContext(ALCdevice* device, const ALCint* attributes,
+                                                       RenderSamples render, std::string& whyNot) {
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
@@ -245,10 +241,8 @@ std::unique_ptr<AudioBackend> WithContext(ALCdevice* device, const ALCint* attri
         whyNot = "no audio context could be made";
         return nullptr;
     }
-    return std::make_unique<OpenAlBackend>(device, context, loopback);
+    return std::make_unique<OpenAlBackend>(device, context, render);
 }
-
-}  // namespace
 
 DeviceOpen OpenOpenAlDevice() {
     ALCdevice* device = alcOpenDevice(nullptr);
@@ -261,27 +255,8 @@ DeviceOpen OpenOpenAlDevice() {
         return {nullptr, "only the null audio driver is available"};
     }
     DeviceOpen result;
-    result.backend = WithContext(device, nullptr, false, result.whyNot);
+    result.backend = OpenAlBackendWithContext(device, nullptr, nullptr, result.whyNot);
     return result;
-}
-
-std::unique_ptr<AudioBackend> OpenOpenAlLoopback(int sampleRate, std::string& whyNot) {
-    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
-        whyNot = "OpenAL has no loopback extension";
-        return nullptr;
-    }
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    ALCdevice* device = open ? open(nullptr) : nullptr;
-    if (!device) {
-        whyNot = "no loopback device could be opened";
-        return nullptr;
-    }
-    // Plain stereo floats: no head-related filtering, no limiter, so that a
-    // test can measure exactly what was mixed.
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,            sampleRate,      ALC_HRTF_SOFT,        ALC_FALSE,
-                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
-    return WithContext(device, attributes, true, whyNot);
 }
 
 }  // namespace engine

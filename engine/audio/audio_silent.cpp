@@ -24,6 +24,8 @@ struct SilentChannel {
 
 class SilentBackend : public AudioBackend {
 public:
+    bool TakesSamples() const override { return false; }
+
     ChannelId OpenChannel() override {
         channels_.emplace(++lastId_, SilentChannel{});
         return lastId_;

@@ -180,7 +180,9 @@ void AudioSystem::Play(VoiceId id, std::shared_ptr<const AudioClip> clip, bool l
     voice->loop = loop;
     if (!voice->clip || !EnsureChannel(*voice)) return;
     Mix(*voice);
-    if (voice->clip->Streamed()) {
+    // Music under the silent output: its length is known, so it keeps time
+    // as a whole clip does and nothing is decoded.
+    if (voice->clip->Streamed() && backend_->TakesSamples()) {
         voice->stream = voice->clip->OpenStream();
         if (!voice->stream) return;
         voice->streamEnded = false;

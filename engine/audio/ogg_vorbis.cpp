@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+std::int64_t framesDecoded = 0;
+
 // vorbisfile reads through these callbacks from a file held in memory.
 struct MemoryFile {
     std::shared_ptr<const std::vector<std::uint8_t>> owner;  // keeps the bytes alive while streaming
@@ -96,6 +98,7 @@ public:
             if (n == 0) break;
             filled += static_cast<std::size_t>(n);
         }
+        framesDecoded += static_cast<std::int64_t>(filled / frameBytes);
         return static_cast<int>(filled / frameBytes);
     }
 
@@ -188,5 +191,7 @@ OggStreamOpen OpenOggVorbisStream(std::shared_ptr<const std::vector<std::uint8_t
     const std::int64_t frames = decoder->Frames();
     return {std::make_unique<OggPcmStream>(std::move(decoder), std::move(name)), frames, {}};
 }
+
+std::int64_t OggFramesDecoded() { return framesDecoded; }
 
 }  // namespace engine

@@ -25,4 +25,7 @@ struct OggStreamOpen {
 };
 OggStreamOpen OpenOggVorbisStream(std::shared_ptr<const std::vector<std::uint8_t>> bytes, std::string name);
 
+// Frames of Ogg Vorbis this process has decoded: the silent output must add none.
+std::int64_t OggFramesDecoded();
+
 }  // namespace engine

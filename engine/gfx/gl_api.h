@@ -3,7 +3,13 @@
 // The GL functions the renderer calls, loaded at run time from the window's
 // context. Internal to engine/gfx: only its .cpp files include this.
 
+// Desktop GL's core header where there is one; the browser build has only
+// GL ES 3.0's, whose names and types are the same for every function below.
+#if __has_include(<GL/glcorearb.h>)
 #include <GL/glcorearb.h>
+#else
+#include <GLES3/gl3.h>
+#endif
 
 #include <cstddef>
 #include <string>

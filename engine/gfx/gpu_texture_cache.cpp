@@ -64,7 +64,7 @@ void GpuTextureCache::Upload(Entry& entry, const Texture& texture) {
 }
 
 void GpuTextureCache::BuildTarget(Entry& entry, const Texture& texture) {
-    const int w = texture.Width() > 0 ? texture.Width() : 1, h = texture.Height() > 0 ? texture.Height() : 1;
+    const int w = texture.RenderWidth(), h = texture.RenderHeight();
     GLint previous = 0;
     gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     Release(entry);
@@ -84,8 +84,8 @@ void GpuTextureCache::BuildTarget(Entry& entry, const Texture& texture) {
     gl.ClearColor(0, 0, 0, 0);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl.BindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
-    entry.width = texture.Width();
-    entry.height = texture.Height();
+    entry.width = w;
+    entry.height = h;
     entry.version = texture.Version();
 }
 
@@ -102,7 +102,7 @@ unsigned GpuTextureCache::Sampled(const std::shared_ptr<Texture>& texture) {
 GpuTextureCache::Entry& GpuTextureCache::Target(const std::shared_ptr<Texture>& target) {
     bool fresh = false;
     Entry& entry = slots_.Slot(target, Release, fresh);
-    if (!entry.framebuffer || entry.width != target->Width() || entry.height != target->Height())
+    if (!entry.framebuffer || entry.width != target->RenderWidth() || entry.height != target->RenderHeight())
         BuildTarget(entry, *target);
     return entry;
 }

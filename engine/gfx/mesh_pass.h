@@ -30,7 +30,10 @@ struct FrameLighting {
 };
 
 // Draws a camera's view of the mesh instances: one instanced draw per mesh
-// and material, front faces only, depth tested.
+// and material, front faces only, depth tested, each with its material's
+// shading (lit, or flat for floors). Whatever it reads from the
+// camera, the light or a material also goes into KeptPictures' key, or a
+// change to it would leave a kept picture stale.
 class MeshPass {
 public:
     explicit MeshPass(unsigned instanceBuffer) : drawer_(instanceBuffer) {}
@@ -39,12 +42,16 @@ public:
               GpuMeshCache& meshes, GpuTextureCache& textures, RenderStats& stats);
 
 private:
-    ShaderProgram program_;
-    BatchDrawer drawer_;
-    struct Uniforms {
+    // One shader of the pass and where its uniforms are (-1: it has none of that name).
+    struct Program {
+        ShaderProgram shader;
         int viewProjection, shadowMatrix, color, texture, gloss, toLight, lightColor, ambient, cameraPos, shadowMap,
             shadowStrength, shadowTexel, shadowBias;
-    } u_{};
+        bool Build(bool gles, const char* vertex, const char* fragment, std::string& error);
+        void SetFrame(const Camera& camera, const FrameLighting& lighting) const;
+    };
+    Program lit_, flat_;
+    BatchDrawer drawer_;
 };
 
 }  // namespace engine

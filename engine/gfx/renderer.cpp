@@ -5,7 +5,9 @@
 #include "engine/gfx/gl_api.h"
 #include "engine/gfx/gpu_mesh_cache.h"
 #include "engine/gfx/gpu_texture_cache.h"
+#include "engine/gfx/kept_pictures.h"
 #include "engine/gfx/mesh_instances.h"
+#include "engine/gfx/mesh_lods.h"
 #include "engine/gfx/mesh_pass.h"
 #include "engine/gfx/shadow_map.h"
 #include "engine/gfx/ui_pass.h"
@@ -85,6 +87,8 @@ bool Renderer::Build(std::string& error) {
     meshes_ = std::make_unique<GpuMeshCache>(instanceBuffer_);
     textures_ = std::make_unique<GpuTextureCache>();
     meshPass_ = std::make_unique<MeshPass>(instanceBuffer_);
+    keptPictures_ = std::make_unique<KeptPictures>();
+    lods_ = std::make_unique<MeshLods>();
     uiPass_ = std::make_unique<UiPass>();
     const bool gles = window_.IsGles();
     if (!meshPass_->Build(gles, error) || !uiPass_->Build(gles, error)) return false;
@@ -105,6 +109,7 @@ Renderer::~Renderer() {
     shadowMap_.reset();
     meshPass_.reset();
     textures_.reset();
+    lods_.reset();
     meshes_.reset();
     if (instanceBuffer_) gl.DeleteBuffers(1, &instanceBuffer_);
 }
@@ -118,6 +123,7 @@ void Renderer::RenderScene(const Scene& scene) {
     textures_->BeginFrame();
     meshes_->Collect();
     textures_->Collect();
+    lods_->Collect();
 
     const std::vector<MeshInstance> instances = GatherMeshInstances(scene);
     FrameLighting lighting;
@@ -128,7 +134,7 @@ void Renderer::RenderScene(const Scene& scene) {
                                light->color.b * light->intensity, 1.0f};
         lighting.ambient = light->ambient;
         if (shadowMap_ && light->castsContactShadows && !instances.empty()) {
-            shadowMap_->Render(forward, instances, *meshes_, stats_);
+            shadowMap_->Render(forward, instances, *meshes_, *lods_, stats_);
             lighting.shadowMatrix = shadowMap_->ShadowMatrix();
             lighting.shadowTexture = shadowMap_->DepthTexture();
             lighting.shadowStrength = 0.6f;
@@ -145,13 +151,19 @@ void Renderer::RenderScene(const Scene& scene) {
     gl.DepthMask(GL_TRUE);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (const Camera* camera : CamerasInDepthOrder(scene)) {
+    const std::vector<const Camera*> cameras = CamerasInDepthOrder(scene);
+    const std::vector<const Camera*> drawn = keptPictures_->ToDraw(cameras, instances, lighting);
+    stats_.picturesKept = static_cast<int>(cameras.size() - drawn.size());
+    for (const Camera* camera : drawn) {
         const bool toTexture = camera->targetTexture && camera->targetTexture->IsRenderTarget();
         gl.BindFramebuffer(GL_FRAMEBUFFER, toTexture ? textures_->Framebuffer(camera->targetTexture) : 0);
-        gl.Viewport(0, 0, toTexture ? camera->targetTexture->Width() : screenWidth,
-                    toTexture ? camera->targetTexture->Height() : screenHeight);
+        gl.Viewport(0, 0, toTexture ? camera->targetTexture->RenderWidth() : screenWidth,
+                    toTexture ? camera->targetTexture->RenderHeight() : screenHeight);
         ClearTarget(*camera);
-        meshPass_->Draw(*camera, instances, lighting, *meshes_, *textures_, stats_);
+        std::vector<MeshInstance> seen = instances;
+        stats_.lighterMeshes += lods_->UseLighter(
+            seen, *camera, toTexture ? camera->targetTexture->RenderHeight() : screenHeight);
+        meshPass_->Draw(*camera, seen, lighting, *meshes_, *textures_, stats_);
         ++stats_.cameras;
     }
 

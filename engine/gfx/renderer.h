@@ -12,6 +12,8 @@ class Window;
 class Scene;
 class GpuMeshCache;
 class GpuTextureCache;
+class KeptPictures;
+class MeshLods;
 class MeshPass;
 class ShadowMap;
 class UiPass;
@@ -25,7 +27,9 @@ struct RendererCreateResult;
 
 // The OpenGL renderer. Each frame: every active camera in depth order draws
 // the meshes on its culling layers into its target texture or the screen,
-// then the UI draw list goes over the screen.
+// then the UI draw list goes over the screen. A camera drawing into a
+// texture keeps its last picture while nothing it shows has changed. Meshes
+// drawn small are drawn with a lighter copy (MeshLods).
 class Renderer final : public RenderSystem {
 public:
     // Loads GL from the window's context and builds the shaders. On failure
@@ -53,6 +57,8 @@ private:
     std::unique_ptr<GpuMeshCache> meshes_;
     std::unique_ptr<GpuTextureCache> textures_;
     std::unique_ptr<MeshPass> meshPass_;
+    std::unique_ptr<KeptPictures> keptPictures_;
+    std::unique_ptr<MeshLods> lods_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<UiPass> uiPass_;
     UiDrawSource* ui_ = nullptr;

@@ -2,14 +2,16 @@
 
 namespace engine::shaders {
 
-const char* const kMeshVertex = R"(
+const char* const kMeshAttributes = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMatrix;
+)";
 
+const char* const kMeshVertex = R"(
 uniform mat4 uViewProjection;
 
 out vec3 vWorldPos;
@@ -89,6 +91,80 @@ void main() {
     }
 
     vec3 color = albedo.rgb * (ambient * 0.7 + diffuse * 0.65) + uAmbient * rim + uLightColor * spec;
+    fragColor = vec4(color, albedo.a);
+}
+)";
+
+// Large flat surfaces (a floor) cover the whole picture: on a plane the
+// light, the shadow map's coordinates (its projection is orthographic) and
+// the broad sheen of a low gloss all vary linearly or nearly so, so they are
+// worked out per vertex, and a pixel pays for two filtered shadow taps
+// (one shows the map's texels as steps along shadow edges, four cost a
+// fifth of a frame more while the board forms).
+const char* const kFlatVertex = R"(
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform float uShadowBias;
+uniform float uGloss;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vShadow;
+out vec3 vBase;
+out vec3 vDiffuse;
+out vec3 vSpecular;
+
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(aNormalMatrix * aNormal);
+    float ndl = dot(n, uToLight);
+    float wrap = ndl * 0.5 + 0.5;
+    vBase = uAmbient * mix(0.6, 1.0, n.y * 0.5 + 0.5) * 0.7;
+    vDiffuse = uLightColor * (wrap * wrap * 0.65);
+    vSpecular = vec3(0.0);
+    if (uGloss > 0.0 && ndl > 0.0) {
+        vec3 h = normalize(uToLight + normalize(uCameraPos - world.xyz));
+        vSpecular = uLightColor * (pow(max(dot(n, h), 0.0), mix(8.0, 96.0, clamp(uGloss, 0.0, 1.0))) * uGloss * 0.6);
+    }
+    vec3 p = (uShadowMatrix * world).xyz;
+    vShadow = vec3(p.xy, p.z - uShadowBias);
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kFlatFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vShadow;
+in vec3 vBase;
+in vec3 vDiffuse;
+in vec3 vSpecular;
+
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    vec4 albedo = vColor * uColor * texture(uTexture, vUv);
+    float lit = 1.0;
+    if (uShadowStrength > 0.0 && vShadow.x > 0.0 && vShadow.x < 1.0 && vShadow.y > 0.0 && vShadow.y < 1.0 &&
+        vShadow.z < 1.0) {
+        vec2 d = vec2(uShadowTexel * 0.6, uShadowTexel * 0.3);
+        float sum = texture(uShadowMap, vec3(vShadow.xy - d, vShadow.z)) +
+                    texture(uShadowMap, vec3(vShadow.xy + d, vShadow.z));
+        lit = mix(1.0, sum * 0.5, uShadowStrength);
+    }
+    vec3 color = albedo.rgb * (vBase + vDiffuse * lit) + vSpecular * lit;
     fragColor = vec4(color, albedo.a);
 }
 )";

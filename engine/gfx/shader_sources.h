@@ -16,8 +16,12 @@ enum MeshAttribute : unsigned {
 
 enum UiAttribute : unsigned { kUiPosition = 0, kUiUv = 1, kUiColor = 2 };
 
+// The mesh vertex shaders' inputs, which both bodies below follow.
+extern const char* const kMeshAttributes;
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kFlatVertex;
+extern const char* const kFlatFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kUiVertex;

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/gl_api.h"
 #include "engine/gfx/gpu_mesh_cache.h"
+#include "engine/gfx/mesh_lods.h"
 #include "engine/gfx/render_stats.h"
 #include "engine/gfx/shader_sources.h"
 
@@ -94,7 +95,7 @@ bool ShadowMap::Build(bool gles, std::string& error) {
     return true;
 }
 
-void ShadowMap::Render(Vec3 lightForward, const std::vector<MeshInstance>& all, GpuMeshCache& meshes,
+void ShadowMap::Render(Vec3 lightForward, const std::vector<MeshInstance>& all, GpuMeshCache& meshes, MeshLods& lods,
                        RenderStats& stats) {
     std::vector<MeshInstance> instances;
     instances.reserve(all.size());
@@ -113,12 +114,16 @@ void ShadowMap::Render(Vec3 lightForward, const std::vector<MeshInstance>& all, 
     lastForward_ = lightForward;
     valid_ = true;
 
-    std::vector<DrawBatch> batches = BuildBatches(instances, 0xFFFFFFFFu, false);
     std::vector<Bounds> boxes;
     boxes.reserve(instances.size());
     for (const MeshInstance& instance : instances)
         boxes.push_back(TransformBounds(instance.model, meshes.Get(*instance.mesh).bounds));
     const Mat4 shadowFit = FitLightViewProjection(lightForward, boxes);
+    // The fit maps the casters' box onto the map's -1..1: its scale along x is texels per metre over two.
+    const float texelsPerMetre = Vec3{shadowFit.m[0][0], shadowFit.m[1][0], shadowFit.m[2][0]}.Length() * 0.5f *
+                                 static_cast<float>(size_);
+    lods.UseLighter(instances, texelsPerMetre);
+    std::vector<DrawBatch> batches = BuildBatches(instances, 0xFFFFFFFFu, false);
     shadowMatrix_ = Mat4::Translate({0.5f, 0.5f, 0.5f}) * Mat4::Scale({0.5f, 0.5f, 0.5f}) * shadowFit;
     // The depth row of the matrix has the length of the map's depth units per metre.
     const float depthPerMetre = Vec3{shadowMatrix_.m[0][2], shadowMatrix_.m[1][2], shadowMatrix_.m[2][2]}.Length();
@@ -139,7 +144,9 @@ void ShadowMap::Render(Vec3 lightForward, const std::vector<MeshInstance>& all, 
     gl.PolygonOffset(2.0f, 4.0f);
     program_.Use();
     gl.UniformMatrix4fv(lightViewProjection_, 1, GL_FALSE, shadowFit.Data());
-    stats.shadowDrawCalls += drawer_.Draw(batches, instances, meshes, nullptr).drawCalls;
+    const BatchDrawer::Counts counts = drawer_.Draw(batches, instances, meshes, nullptr);
+    stats.shadowDrawCalls += counts.drawCalls;
+    stats.shadowTriangles += counts.triangles;
     gl.Disable(GL_POLYGON_OFFSET_FILL);
     gl.CullFace(GL_BACK);
 }

@@ -13,6 +13,7 @@
 namespace engine {
 
 class GpuMeshCache;
+class MeshLods;
 struct RenderStats;
 
 // A depth map seen from the directional light, fitted each frame around
@@ -25,8 +26,9 @@ public:
     ShadowMap& operator=(const ShadowMap&) = delete;
 
     bool Build(bool gles, std::string& error);
-    // Renders the casters; lightForward is the direction the light shines.
-    void Render(Vec3 lightForward, const std::vector<MeshInstance>& instances, GpuMeshCache& meshes,
+    // Renders the casters, the small ones in the map with their lighter
+    // meshes; lightForward is the direction the light shines.
+    void Render(Vec3 lightForward, const std::vector<MeshInstance>& instances, GpuMeshCache& meshes, MeshLods& lods,
                 RenderStats& stats);
 
     // World position to shadow-map coordinates (x, y, depth in 0..1).

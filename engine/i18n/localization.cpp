@@ -47,18 +47,43 @@ bool Localization::SetLanguage(std::string_view name) {
         Log::Error("unknown language \"" + std::string(name) + "\"; staying with " + language_);
         return false;
     }
-    language_ = std::string(name);
+    ChangeTo(std::string(name));
     return true;
 }
 
 void Localization::UseSystemLanguage() {
     for (const std::string& locale : PreferredLocales()) {
         if (const Language* language = table_.LanguageForLocale(locale)) {
-            language_ = language->name;
+            ChangeTo(language->name);
             return;
         }
     }
-    language_ = std::string(kDefaultLanguage);
+    ChangeTo(std::string(kDefaultLanguage));
+}
+
+void Localization::ChangeTo(std::string name) {
+    if (name == language_) return;
+    language_ = std::move(name);
+    const auto now = listeners_;
+    for (const auto& [id, listener] : now) listener(language_);
+}
+
+int Localization::AddLanguageListener(std::function<void(const std::string&)> listener) {
+    listeners_.emplace_back(++lastListener_, std::move(listener));
+    return lastListener_;
+}
+
+void Localization::RemoveLanguageListener(int id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Localization::SetLanguageFont(std::string_view language, std::string font) {
+    fonts_.insert_or_assign(std::string(language), std::move(font));
+}
+
+std::optional<std::string> Localization::LanguageFont(std::string_view language) const {
+    if (auto it = fonts_.find(language); it != fonts_.end()) return it->second;
+    return std::nullopt;
 }
 
 std::optional<std::string> Localization::Translate(std::string_view term) const {

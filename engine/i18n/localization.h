@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/i18n/term_table.h"
 
@@ -25,10 +28,21 @@ public:
 
     const std::string& CurrentLanguage() const { return language_; }
     // A language of the table by its name ("Japanese"); false, with an error
-    // line and the language unchanged, for any other.
+    // line and the language unchanged, for any other. A change tells every
+    // listener, in the order they were added.
     bool SetLanguage(std::string_view name);
     // The first of the user's preferred locales that the table has; English otherwise.
     void UseSystemLanguage();
+
+    // Called with the new language's name whenever it changes; removed by
+    // the number Add gave. A listener added or removed while the others are
+    // told takes effect from the next change.
+    int AddLanguageListener(std::function<void(const std::string&)> listener);
+    void RemoveLanguageListener(int id);
+
+    // The font texts are given in a language; none until one is set.
+    void SetLanguageFont(std::string_view language, std::string font);
+    std::optional<std::string> LanguageFont(std::string_view language) const;
 
     // The term in the current language; nothing when the table has no text
     // for it, so the caller decides (the game shows the term itself).
@@ -37,8 +51,13 @@ public:
     const TermTable& Table() const { return table_; }
 
 private:
+    void ChangeTo(std::string name);
+
     TermTable table_;
     std::string language_{kDefaultLanguage};
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners_;
+    int lastListener_ = 0;
+    std::map<std::string, std::string, std::less<>> fonts_;
 };
 
 }  // namespace engine

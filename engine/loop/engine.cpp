@@ -18,7 +18,8 @@ Engine::Engine(const Clock* clock) : clock_(clock ? clock : &systemClock_) {
 }
 
 Engine::~Engine() {
-    scene_.reset();  // components' OnDestroy may still read the time
+    scene_->Unload();  // components' OnDestroy may still read the time and the scene
+    scene_.reset();
     SetGameTime(nullptr);
     g_current = nullptr;
 }
@@ -33,6 +34,7 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
 
 void Engine::ResetScene() {
+    scene_->Unload();
     scene_.reset();
     scene_ = std::make_unique<Scene>();
 }

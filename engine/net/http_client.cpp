@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 
 #include <cassert>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -67,7 +68,14 @@ std::shared_ptr<http_detail::PendingCall> HttpClient::Start(HttpRequest request)
     return call;
 }
 
-HttpCall HttpClient::Send(HttpRequest request) { return HttpCall(Start(std::move(request))); }
+HttpCall HttpClient::Send(HttpRequest request) {
+    // No request goes out to what is no web address (an unset server, say):
+    // it fails on the spot, in the same frame on every run.
+    const std::string_view url = request.url;
+    if (!url.starts_with("http://") && !url.starts_with("https://"))
+        return HttpCall::Failed("\"" + request.url.substr(0, 16) + "\" is no http or https address");
+    return HttpCall(Start(std::move(request)));
+}
 
 void HttpClient::Send(HttpRequest request, Component& owner, std::function<void(const HttpResponse&)> done) {
     std::shared_ptr<http_detail::PendingCall> call = Start(std::move(request));

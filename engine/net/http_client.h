@@ -73,7 +73,8 @@ public:
     static HttpClient& Current();
     static bool HasCurrent();
 
-    // For a routine to co_await.
+    // For a routine to co_await. An address that is not http:// or https://
+    // fails at once, without a request.
     HttpCall Send(HttpRequest request);
     // The callback runs on the main thread if the owner still exists then.
     void Send(HttpRequest request, Component& owner, std::function<void(const HttpResponse&)> done);

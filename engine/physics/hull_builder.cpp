@@ -9,6 +9,7 @@
 
 #include "engine/log/log.h"
 #include "engine/physics/physics_tuning.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 
@@ -154,7 +155,14 @@ MeshHull BuildMeshHull(const Mesh& mesh) {
     return {std::move(points)};
 }
 
+namespace {
+int hullShapesMade = 0;
+}  // namespace
+
+int HullShapesMade() { return hullShapesMade; }
+
 std::unique_ptr<ColliderShape> MakeHullShape(const Points& points, Vec3 scale) {
+    ++hullShapesMade;
     Points scaled;
     scaled.reserve(points.size());
     btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
@@ -186,6 +194,32 @@ std::unique_ptr<ColliderShape> MakeHullShape(const Points& points, Vec3 scale) {
     out->planes = FacePlanes(scaled);
     btVector3 half = (hi - lo) * btScalar(0.5);
     out->innerRadius = std::min({half.x(), half.y(), half.z()});
+    return out;
+}
+
+std::unique_ptr<ColliderShape> RescaledHullShape(const ColliderShape& built, Vec3 ratio) {
+    if (built.shape->getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return nullptr;
+    const auto& hull = static_cast<const btConvexHullShape&>(*built.shape);
+    const btVector3 r(ratio.x, ratio.y, ratio.z);
+    auto shape = std::make_unique<btConvexHullShape>(&hull.getUnscaledPoints()[0][0], hull.getNumPoints(),
+                                                     static_cast<int>(sizeof(btVector3)));
+    // As when built: the cached box without the margin, which queries add.
+    shape->setMargin(0);
+    shape->setLocalScaling(hull.getLocalScaling() * r);
+    shape->setMargin(hull.getMargin());
+    auto out = std::make_unique<ColliderShape>();
+    out->shape = std::move(shape);
+    out->offset = built.offset * r;
+    // Scaling x by r maps the plane n.x + d = 0 to (n / r).x + d = 0.
+    out->planes.reserve(built.planes.size());
+    for (const btVector4& plane : built.planes) {
+        const btVector3 normal = btVector3(plane.x(), plane.y(), plane.z()) / r;
+        const btScalar length = normal.length();
+        out->planes.emplace_back(normal.x() / length, normal.y() / length, normal.z() / length, plane.w() / length);
+    }
+    // Exact for a uniform ratio, on the small (safe) side for any other.
+    out->innerRadius = built.innerRadius * std::min({ratio.x, ratio.y, ratio.z});
+    out->concave = built.concave;
     return out;
 }
 

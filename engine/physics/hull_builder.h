@@ -30,6 +30,13 @@ MeshHull SmallBoxHull();
 // surface lies on the points' hull; centred on the hull's box.
 std::unique_ptr<ColliderShape> MakeHullShape(const std::vector<btVector3>& points, Vec3 scale);
 
+// The hull shape built at some scale, at ratio times that scale (every
+// component above zero) without hulling again: the core points are scaled
+// while the margin stays, so the surface is off by the margin times
+// (ratio - 1), under a centimetre for the scales items pass through. Null
+// when the shape is not a hull.
+std::unique_ptr<ColliderShape> RescaledHullShape(const ColliderShape& built, Vec3 ratio);
+
 // A box of this size at this centre (object space, before scaling).
 std::unique_ptr<ColliderShape> MakeBoxShape(Vec3 center, Vec3 size, Vec3 scale);
 

@@ -29,6 +29,11 @@ struct PhysicsBody {
     Vec3 position;
     Quat rotation;
     Vec3 scale;
+    std::uint64_t stamp = 0;  // the transform's world stamp then: equal means untouched since
+    // The shape as built at builtScale; a scale change since derives a
+    // scaled copy from it (shape) instead of building anew.
+    std::shared_ptr<const ColliderShape> builtShape;
+    Vec3 builtScale;
     int layer = 0;
     bool dynamic = false;  // moved by the simulation
     bool trigger = false;

@@ -40,4 +40,8 @@ private:
     std::unique_ptr<PhysicsWorldImpl> impl_;
 };
 
+// How many convex hull shapes this process has made: each one hulls a mesh's
+// points again, a cost a scale animation must not pay every frame.
+int HullShapesMade();
+
 }  // namespace engine

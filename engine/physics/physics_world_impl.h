@@ -51,6 +51,8 @@ public:
     const std::vector<std::unique_ptr<PhysicsBody>>& Bodies() const { return bodies_; }
     PhysicsBody* FindBody(std::uint64_t id) const;
     int AwakeBodyCount();
+    // Built bodies whose collider is a trigger.
+    int TriggerBodyCount() const { return triggerBodies_; }
 
 private:
     // The first Rigidbody or Collider of the object between OnEnable and OnDisable.
@@ -67,6 +69,8 @@ private:
     void Unbuild(PhysicsBody& body);
     void Readd(PhysicsBody& body);
     void Rebuild(PhysicsBody& body);
+    bool Rescale(PhysicsBody& body, Vec3 scale);
+    void SetSweep(PhysicsBody& body);
     void SyncIn(PhysicsBody& body);
     void SyncOut(PhysicsBody& body);
     void Teleport(PhysicsBody& body, Vec3 position, Quat rotation);
@@ -85,6 +89,7 @@ private:
     std::unordered_map<const SceneObject*, PhysicsBody*> bodyOf_;  // lookups only, never iterated
     std::uint64_t nextId_ = 1;
     bool pending_ = false;  // some body waits to be built
+    int triggerBodies_ = 0;
 };
 
 // Brings the object's body up to date in the current world, if there is one.

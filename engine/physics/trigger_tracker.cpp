@@ -31,6 +31,8 @@ void NotifyExit(SceneObject& object, Collider& other) {
 }  // namespace
 
 void TriggerTracker::DeliverExits(PhysicsWorldImpl& world) {
+    // No trigger, and none was touched: no contact to look through.
+    if (inside_.empty() && world.TriggerBodyCount() == 0) return;
     std::vector<Pair> now;
     btDispatcher& dispatcher = *world.World().getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {

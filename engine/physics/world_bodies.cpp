@@ -118,10 +118,13 @@ void PhysicsWorldImpl::Build(PhysicsBody& body) {
     Collider* collider = body.collider;
     body.dynamic = rigidbody && !rigidbody->isKinematic_;
     body.trigger = collider && collider->isTrigger_;
+    if (body.trigger) ++triggerBodies_;
     body.layer = body.object->Layer();
     Transform& transform = body.object->GetTransform();
     body.scale = transform.LossyScale();
     body.shape = collider ? collider->BuildShape(body.scale, body.dynamic) : NoShape();
+    body.builtShape = body.shape;
+    body.builtScale = body.scale;
 
     // A body with no mass would be static to Bullet.
     const btScalar mass = body.dynamic ? std::max(rigidbody->mass_, 1e-4f) : 0;
@@ -163,18 +166,21 @@ void PhysicsWorldImpl::Build(PhysicsBody& body) {
             bt.setFlags(bt.getFlags() | BT_DISABLE_WORLD_GRAVITY);
             bt.setGravity(btVector3(0, 0, 0));
         }
-        if (rigidbody->collisionDetection_ == CollisionDetectionMode::Continuous && body.shape->innerRadius > 0) {
-            // Sweep only when a step moves the body further than its inner
-            // radius: slower bodies cannot pass through anything.
-            bt.setCcdMotionThreshold(body.shape->innerRadius);
-            bt.setCcdSweptSphereRadius(body.shape->innerRadius * btScalar(0.8));
-        }
+        SetSweep(body);
         bt.setLinearVelocity(ToBullet(rigidbody->Constrained(rigidbody->velocity_)));
         bt.setAngularVelocity(ToBullet(rigidbody->angularVelocity_));
     }
     world_.addRigidBody(&bt);
     RememberPose(body);
     WakeAround(body);
+}
+
+void PhysicsWorldImpl::SetSweep(PhysicsBody& body) {
+    if (body.rigidbody->collisionDetection_ != CollisionDetectionMode::Continuous || body.shape->innerRadius <= 0) return;
+    // Sweep only when a step moves the body further than its inner radius:
+    // slower bodies cannot pass through anything.
+    body.bt->setCcdMotionThreshold(body.shape->innerRadius);
+    body.bt->setCcdSweptSphereRadius(body.shape->innerRadius * btScalar(0.8));
 }
 
 void PhysicsWorldImpl::Unbuild(PhysicsBody& body) {
@@ -186,8 +192,10 @@ void PhysicsWorldImpl::Unbuild(PhysicsBody& body) {
         body.rigidbody->angularVelocity_ = FromBullet(body.bt->getAngularVelocity());
     }
     world_.removeRigidBody(body.bt.get());
+    if (body.trigger) --triggerBodies_;
     body.bt.reset();
     body.shape.reset();
+    body.builtShape.reset();
 }
 
 void PhysicsWorldImpl::Readd(PhysicsBody& body) {

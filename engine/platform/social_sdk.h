@@ -5,7 +5,7 @@
 namespace engine {
 
 // The social network's SDK: app activations and the advertiser-tracking
-// flag. The desktop has none: it is never initialised, initialising never
+// flag. Desktops and browsers have none: it is never initialised, initialising never
 // completes, and every call does nothing.
 bool SocialSdkIsInitialized();
 void InitSocialSdk(std::function<void()> onInitialized);

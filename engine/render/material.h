@@ -14,7 +14,14 @@ class Texture;
 // How a surface is drawn: a name (game code reads it), a base colour, an
 // optional texture and named float/colour parameters for the shader.
 struct Material {
+    enum class Shading {
+        Lit,   // per pixel: light, rim, highlight and soft shadows
+        Flat,  // for large flat surfaces (a floor): light and sheen per vertex,
+               // exact on a plane; one filtered shadow tap per pixel, no rim
+    };
+
     std::string name;
+    Shading shading = Shading::Lit;
     Color color = Color::White();
     std::shared_ptr<Texture> texture;
     std::map<std::string, float> floats;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,18 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsRenderTarget() const { return renderTarget_; }
+    // A render target may be drawn at a fraction of its size, fewer pixels
+    // to fill, and shown stretched back to it. Its size, which cameras and
+    // the pictures showing it go by, stays; the renderer draws RenderWidth
+    // x RenderHeight pixels.
+    void SetRenderScale(float scale) {
+        if (scale == renderScale_) return;
+        renderScale_ = scale;
+        ++version_;
+    }
+    float RenderScale() const { return renderScale_; }
+    int RenderWidth() const { return Scaled(width_); }
+    int RenderHeight() const { return Scaled(height_); }
     // Row-major RGBA, first row at the top.
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     std::vector<std::uint8_t>& MutablePixels() {
@@ -36,7 +49,13 @@ public:
     std::string name;
 
 private:
+    int Scaled(int size) const {
+        const int scaled = static_cast<int>(static_cast<float>(size) * renderScale_ + 0.5f);
+        return scaled > 1 ? scaled : 1;
+    }
+
     int width_, height_;
+    float renderScale_ = 1;
     bool renderTarget_;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 1;

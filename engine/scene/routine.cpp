@@ -77,12 +77,18 @@ void RoutineScheduler::StopAll(const Component& owner) {
     if (!resuming_) Compact();
 }
 
+namespace {
+constexpr double kRoundingSlack = 1e-6;  // seconds
+}  // namespace
+
 bool RoutineScheduler::ReadyToResume(const WaitState& wait) const {
     const TimeState& time = GameTime();
     switch (wait.kind) {
         case WaitState::Kind::NextFrame: return true;
-        case WaitState::Kind::ScaledUntil: return time.Time() >= wait.until;
-        case WaitState::Kind::RealUntil: return time.UnscaledTime() >= wait.until;
+        // A wait of 0.2f seconds is 12 frames at 60 a second, though 0.2f
+        // is a little more than 0.2: rounding never costs a frame.
+        case WaitState::Kind::ScaledUntil: return time.Time() >= wait.until - kRoundingSlack;
+        case WaitState::Kind::RealUntil: return time.UnscaledTime() >= wait.until - kRoundingSlack;
         case WaitState::Kind::Condition: return !wait.condition || wait.condition();
     }
     return true;

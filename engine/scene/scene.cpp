@@ -7,9 +7,14 @@ namespace engine {
 Scene::Scene() = default;
 
 Scene::~Scene() {
-    // Unload: every live object is disabled and destroyed, roots in order.
-    for (SceneObject* root : RootObjects()) DestroyImmediate(*root);
+    Unload();
     objects_.clear();
+}
+
+void Scene::Unload() {
+    // Roots in order; an object made by a destroy hook goes in the next pass.
+    for (std::vector<SceneObject*> roots = RootObjects(); !roots.empty(); roots = RootObjects())
+        for (SceneObject* root : roots) DestroyImmediate(*root);
 }
 
 SceneObject& Scene::NewObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent,

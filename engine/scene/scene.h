@@ -57,6 +57,11 @@ public:
     std::vector<SceneObject*> RootObjects() const;
     std::size_t ObjectCount() const { return objects_.size(); }
 
+    // Every live object is disabled and destroyed, roots in order. The
+    // engine unloads its scene while it is still the current one, so that
+    // destroy hooks may still reach the scene's managers.
+    void Unload();
+
     RoutineScheduler& Routines() { return routines_; }
 
     // Frame steps, in the order the frame loop calls them.

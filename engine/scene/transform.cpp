@@ -13,14 +13,18 @@ Mat4 Transform::LocalToWorldMatrix() const {
 
 Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quat world) {
-    localRotation_ = parent_ ? (parent_->Rotation().Inverse() * world).Normalized() : world;
+    SetLocalRotation(parent_ ? (parent_->Rotation().Inverse() * world).Normalized() : world);
+}
+
+std::uint64_t Transform::WorldStamp() const {
+    std::uint64_t newest = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->stamp_);
+    return newest;
 }
 
 Vec3 Transform::LossyScale() const {
@@ -58,14 +62,14 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     Vec3 scale = LossyScale();
     DetachFromParent();
     parent_ = parent;
+    Changed();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) {
         SetPosition(pos);
         SetRotation(rot);
         Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3::One();
         auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
-                       divide(scale.z, parentScale.z)};
+        SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
     }
     GetScene().RefreshActive(GetObject());
 }

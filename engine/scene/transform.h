@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,13 +24,28 @@ public:
           localScale_(other.localScale_) {}
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        Changed();
+    }
     Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg); }
+    void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Changed();
+    }
+
+    // A number that moves on whenever the local pose or the parent changes.
+    // The world pose can only differ from when a reader last looked if the
+    // newest stamp up the chain differs too: systems that mirror poses (the
+    // physics world) skip the unchanged ones by comparing it.
+    std::uint64_t WorldStamp() const;
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -52,7 +68,7 @@ public:
     Vec3 Right() const { return Rotation() * Vec3::Right(); }
     void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
     // Rotates by Euler degrees about the object's own axes.
-    void Rotate(Vec3 deg) { localRotation_ = localRotation_ * Quat::Euler(deg); }
+    void Rotate(Vec3 deg) { SetLocalRotation(localRotation_ * Quat::Euler(deg)); }
     void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
 
     Transform* Parent() const { return parent_; }
@@ -77,7 +93,11 @@ public:
 private:
     friend class Scene;
     void DetachFromParent();
+    void Changed() { stamp_ = ++lastStamp_; }
 
+    // One counter for every transform: the main thread alone moves them.
+    static inline std::uint64_t lastStamp_ = 0;
+    std::uint64_t stamp_ = ++lastStamp_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();

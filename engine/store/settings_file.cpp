@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -39,6 +39,15 @@ void Mix(std::uint64_t& hash, std::string_view bytes) {
     }
 }
 
+// std::bit_cast, which the web toolchain's standard library does not have.
+template <class To, class From>
+To SameBits(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 }  // namespace
 
 std::int64_t SettingChecksum(std::string_view key, const SettingValue& value) {
@@ -53,7 +62,7 @@ std::int64_t SettingChecksum(std::string_view key, const SettingValue& value) {
                 Mix(hash, v);
             } else {
                 Mix(hash, std::is_same_v<V, double> ? "f" : "i");
-                const auto bits = std::bit_cast<std::uint64_t>(v);
+                const auto bits = SameBits<std::uint64_t>(v);
                 for (int shift = 0; shift < 64; shift += 8) {
                     const char byte = static_cast<char>((bits >> shift) & 0xff);
                     Mix(hash, std::string_view(&byte, 1));
@@ -61,7 +70,7 @@ std::int64_t SettingChecksum(std::string_view key, const SettingValue& value) {
             }
         },
         value);
-    return std::bit_cast<std::int64_t>(hash);
+    return SameBits<std::int64_t>(hash);
 }
 
 SettingsFile::~SettingsFile() { Close(); }

@@ -79,10 +79,14 @@ GlyphAtlas& Fonts::Atlas() { return Registry().atlas; }
 
 AtlasGlyph Fonts::Glyph(const Font& font, char32_t codePoint, int pixelSize, bool bold) {
     GlyphAtlas& atlas = Atlas();
-    const Font* candidates[] = {&font, &Get(kDefaultName), &Get(kJapaneseName)};
-    for (const Font* candidate : candidates)
+    // The Japanese font is the last resort and is only opened when a glyph
+    // needs it: it is large, and the web build downloads it only for Japanese.
+    const Font* candidates[] = {&font, &Get(kDefaultName), nullptr};
+    for (const Font*& candidate : candidates) {
+        if (!candidate) candidate = &Get(kJapaneseName);
         if (auto choice = candidate->Find(codePoint, bold))
             return atlas.Get(*choice->face, choice->glyphIndex, pixelSize, choice->embolden);
+    }
     for (const Font* candidate : candidates)
         if (candidate->Usable()) return atlas.Get(*candidate->Regular(), 0, pixelSize, bold);
     return {};

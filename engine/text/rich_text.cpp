@@ -1,7 +1,8 @@
 #include "engine/text/rich_text.h"
 
 #include <array>
-#include <charconv>
+#include <locale>
+#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -27,10 +28,14 @@ int HexDigit(char c) {
     return -1;
 }
 
+// A stream in the classic locale rather than from_chars: not every standard
+// library we build with reads floating-point numbers through from_chars.
 std::optional<float> ParseSize(std::string_view value) {
+    std::istringstream in{std::string(value)};
+    in.imbue(std::locale::classic());
     float size = 0;
-    auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (err != std::errc() || end != value.data() + value.size() || !(size > 0) || size > 10000) return std::nullopt;
+    in >> std::noskipws >> size;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof() || !(size > 0) || size > 10000) return std::nullopt;
     return size;
 }
 

@@ -1,18 +1,18 @@
 #include "game/art/game_sprites.h"
 
-#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include "engine/log/log.h"
-#include "game/art/sprite_art.h"
+#include "engine/store/data_folder.h"
+#include "game/art/art_version.h"
+#include "game/art/sprite_sheet.h"
 
 namespace game::art {
 
 namespace {
-
-constexpr int kSheetSize = 1024;
-constexpr int kPadding = 2;  // transparent pixels between sprites keep filtering clean
 
 struct SheetState {
     std::shared_ptr<engine::Texture> sheet;
@@ -26,10 +26,13 @@ SheetState& State() {
     return state;
 }
 
-void Blit(std::vector<std::uint8_t>& sheet, const std::vector<std::uint8_t>& pixels, int x, int y, int w, int h) {
-    for (int row = 0; row < h; ++row)
-        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * w * 4, w * 4,
-                    sheet.begin() + (static_cast<std::ptrdiff_t>(y + row) * kSheetSize + x) * 4);
+// PM_SPRITE_CACHE_DIR when set (the test suite's processes share one), else
+// the data folder's cache; none when the data folder cannot be written.
+std::filesystem::path CacheFolder() {
+    if (const char* dir = std::getenv("PM_SPRITE_CACHE_DIR"); dir && *dir) return dir;
+    engine::DataFolder& data = engine::DataFolder::Current();
+    if (!data.Writable()) return {};
+    return data.Root() / "cache";
 }
 
 }  // namespace
@@ -37,36 +40,19 @@ void Blit(std::vector<std::uint8_t>& sheet, const std::vector<std::uint8_t>& pix
 void GameSprites::Build() {
     SheetState& s = State();
     if (s.sheet) return;
-    s.sheet = std::make_shared<engine::Texture>(kSheetSize, kSheetSize);
+    SpriteSheet made = MakeSpriteSheet(CacheFolder(), kArtVersion);
+    s.sheet = std::make_shared<engine::Texture>(SpriteSheet::kSize, SpriteSheet::kSize);
     s.sheet->name = "GameSprites";
-    std::vector<std::uint8_t>& pixels = s.sheet->MutablePixels();
-    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i + 3] = 0;
-    // Shelves, left to right, top to bottom, in catalogue order.
-    int x = 0, y = 0, shelfHeight = 0;
-    for (const SpriteArt& art : SpriteCatalogue()) {
-        if (x + art.width > kSheetSize) {
-            x = 0;
-            y += shelfHeight + kPadding;
-            shelfHeight = 0;
-        }
-        if (y + art.height > kSheetSize) {
-            engine::Log::Error("art: sprite sheet full; \"" + art.name + "\" left out");
-            continue;
-        }
-        VectorCanvas canvas(art.width, art.height);
-        art.paint(canvas);
-        Blit(pixels, canvas.Pixels(), x, y, art.width, art.height);
+    s.sheet->MutablePixels() = std::move(made.pixels);
+    for (SpriteSheet::Placed& placed : made.sprites) {
         auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = art.name;
+        sprite->name = placed.name;
         sprite->texture = s.sheet;
-        sprite->rect = {static_cast<float>(x), static_cast<float>(kSheetSize - y - art.height),
-                        static_cast<float>(art.width), static_cast<float>(art.height)};
-        sprite->border = art.border;
+        sprite->rect = placed.rect;
+        sprite->border = placed.border;
         sprite->pixelsPerUnit = engine::Sprite::kReferencePixelsPerUnit;
-        s.sprites.emplace(art.name, std::move(sprite));
-        s.names.push_back(art.name);
-        x += art.width + kPadding;
-        shelfHeight = std::max(shelfHeight, art.height);
+        s.names.push_back(placed.name);
+        s.sprites.emplace(std::move(placed.name), std::move(sprite));
     }
 }
 

@@ -103,4 +103,8 @@ Shape Offset(Shape s, float by) {
     return [=](Vec2 p) { return s(p) - by; };
 }
 
+Shape Scaled(Shape s, float by) {
+    return [=](Vec2 p) { return s(p * (1 / by)) * by; };
+}
+
 }  // namespace game::art

@@ -29,5 +29,7 @@ Shape Subtract(Shape from, Shape cut);
 Shape Intersect(Shape a, Shape b);
 // Grows (positive) or shrinks a shape; growing rounds its corners.
 Shape Offset(Shape s, float by);
+// The shape drawn `by` times its size, about the image's top left corner.
+Shape Scaled(Shape s, float by);
 
 }  // namespace game::art

@@ -9,6 +9,7 @@ std::vector<SpriteArt> SpriteCatalogue() {
     AddBoosterArt(out);
     AddHomeArt(out);
     AddLoadingArt(out);
+    AddSettingsArt(out);
     return out;
 }
 
@@ -19,10 +20,11 @@ void PaintGloss(VectorCanvas& canvas, const Shape& shape, engine::Vec2 centre, e
 }
 
 void PaintRoundBadge(VectorCanvas& canvas, engine::Color top, engine::Color color, const Shape& symbol) {
-    Shape disc = Circle({64, 64}, 54);
-    canvas.PaintOutlined(disc, Fill::Vertical(top, color, 10, 118), Shade(color, 0.5f), kStroke);
-    canvas.Paint(symbol, engine::Color::White());
-    PaintGloss(canvas, disc, {44, 32}, {30, 16});
+    const float k = static_cast<float>(canvas.Width()) / 128;
+    Shape disc = Scaled(Circle({64, 64}, 54), k);
+    canvas.PaintOutlined(disc, Fill::Vertical(top, color, 10 * k, 118 * k), Shade(color, 0.5f), kStroke * k);
+    canvas.Paint(Scaled(symbol, k), engine::Color::White());
+    PaintGloss(canvas, disc, engine::Vec2{44, 32} * k, engine::Vec2{30, 16} * k);
 }
 
 }  // namespace game::art

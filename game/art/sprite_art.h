@@ -28,6 +28,7 @@ void AddBoosterArt(std::vector<SpriteArt>& out);   // tip, freeze, recall, clock
 void AddFrameArt(std::vector<SpriteArt>& out);     // buttons, panel, close, check, hand, circle
 void AddHomeArt(std::vector<SpriteArt>& out);      // home buttons, chest glow, bars, clouds
 void AddLoadingArt(std::vector<SpriteArt>& out);   // the loading screen's light, the spinner
+void AddSettingsArt(std::vector<SpriteArt>& out);  // settings and shop icons, switches, rating stars, gift
 
 // Shared strokes of the style.
 constexpr float kStroke = 5;  // outline width at 128 pixels
@@ -35,8 +36,9 @@ constexpr float kStroke = 5;  // outline width at 128 pixels
 engine::Color Shade(engine::Color c, float k = 0.55f);
 // The soft white sheen over the upper left of a shape.
 void PaintGloss(VectorCanvas& canvas, const Shape& shape, engine::Vec2 centre, engine::Vec2 radii);
-// A glossy round badge filling a 128 pixel square, from a light top to its
-// colour, with a white symbol on it.
+// A glossy round badge filling its square, from a light top to its colour,
+// with a white symbol on it; the badge and the symbol are drawn for 128
+// pixels and scaled to the canvas.
 void PaintRoundBadge(VectorCanvas& canvas, engine::Color top, engine::Color color, const Shape& symbol);
 
 }  // namespace game::art

@@ -84,7 +84,10 @@ PlayAreaTemplate MakePlayArea(engine::Scene& scene) {
     out.root = &scene.CreateTemplate("PlayArea");
     engine::Transform& parent = out.root->GetTransform();
 
-    out.floor = &MakeMeshObject(scene, parent, "Plane", {}, FloorMesh(), material);
+    // The floor fills the whole picture: the cheap shading for flat surfaces.
+    auto floorMaterial = MakeVertexColorMaterial("PlayAreaFloor", 0.2f);
+    floorMaterial->shading = engine::Material::Shading::Flat;
+    out.floor = &MakeMeshObject(scene, parent, "Plane", {}, FloorMesh(), floorMaterial);
     out.floor->SetLayer(engine::PhysicsLayer::kPlane);
     out.floor->GetComponent<engine::MeshRenderer>()->castShadows = false;
     auto& box = out.floor->AddComponent<engine::BoxCollider>();

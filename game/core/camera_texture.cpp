@@ -1,9 +1,11 @@
 #include "game/core/camera_texture.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/store/settings_store.h"
 
 namespace game {
 
@@ -17,20 +19,36 @@ std::shared_ptr<engine::Texture> FitCameraTarget(engine::Camera& camera, int wid
     return camera.targetTexture;
 }
 
+float PlayPictureScale(int screenHeight) {
+    engine::SettingsStore& settings = engine::SettingsStore::Current();
+    if (settings.HasKey(kPlayPictureScaleKey))
+        return std::clamp(settings.GetFloat(kPlayPictureScaleKey, 1.0f), 0.25f, 1.0f);
+    if (screenHeight <= kPictureHeight) return 1.0f;
+    return std::max(kLeastDefaultPictureScale, static_cast<float>(kPictureHeight) / static_cast<float>(screenHeight));
+}
+
 void CameraTexture::OnCreate() { camera3d = GetComponent<engine::Camera>(); }
 
 void CameraTexture::OnStart() {
     if (!camera3d) return;
-    auto texture = FitCameraTarget(*camera3d, engine::Screen::Width(), engine::Screen::Height(), "PlayAreaTexture");
+    Fit();
     if (cameraTargetImg) {
-        cameraTargetImg->texture = texture;
+        cameraTargetImg->texture = camera3d->targetTexture;
         cameraTargetImg->color = engine::Color::White();
     }
 }
 
 void CameraTexture::OnLateUpdate() {
-    if (camera3d && camera3d->targetTexture)
-        FitCameraTarget(*camera3d, engine::Screen::Width(), engine::Screen::Height(), "PlayAreaTexture");
+    if (camera3d && camera3d->targetTexture &&
+        (engine::Screen::Width() != fittedWidth_ || engine::Screen::Height() != fittedHeight_))
+        Fit();
+}
+
+void CameraTexture::Fit() {
+    fittedWidth_ = engine::Screen::Width();
+    fittedHeight_ = engine::Screen::Height();
+    FitCameraTarget(*camera3d, fittedWidth_, fittedHeight_, "PlayAreaTexture")
+        ->SetRenderScale(PlayPictureScale(fittedHeight_));
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/util/extension_method.h"
+#include "game/util/game_config_key.h"
 #include "game/util/saturating.h"
 #include "game/util/text_language.h"
 
@@ -41,6 +42,7 @@ void GameManager::OnCreate() {
     if (gameUI) gameGroup = gameUI->GetComponent<engine::CanvasGroup>();
     LanguageFonts::english = englishFont;
     LanguageFonts::japanese = japaneseFont;
+    UseChosenLanguage();
     chessIndexMap.clear();
     for (std::size_t i = 0; i < chessModels.size(); ++i)
         chessIndexMap.emplace(chessModels[i]->Name(), static_cast<std::int32_t>(i));
@@ -90,7 +92,9 @@ void GameManager::GamePass() {
     // Claimed by the result popups in the game's own flow; never lost either.
     if (const std::optional<LevelReward> unclaimed = LevelReward::Pending()) unclaimed->Claim(1);
     GamePlay& play = GamePlay::Instance();
-    const LevelReward reward = LevelReward::For(currentLevelID, play.gamePlayUI ? play.gamePlayUI->WonLevelStars() : 0);
+    LevelReward reward = LevelReward::For(currentLevelID, play.gamePlayUI ? play.gamePlayUI->WonLevelStars() : 0);
+    // From level 3 on the level-end sequence fills the piggy bank.
+    if (currentLevelID >= 3) reward.piggyBank = GameConfigKey::PiggyBankEachLevel;
     maxLevelID = SaturatingAdd(maxLevelID, 1);
     engine::SettingsStore& store = engine::SettingsStore::Current();
     store.Atomically([&] {

@@ -6,6 +6,7 @@
 #include "engine/store/record_json.h"
 #include "engine/store/settings_store.h"
 #include "game/core/game_manager.h"
+#include "game/data/coins_manager.h"
 #include "game/data/game_user_data.h"
 #include "game/data/progress_commit.h"
 #include "game/util/saturating.h"
@@ -40,6 +41,7 @@ void LevelReward::Claim(std::int32_t mult, const std::function<void()>& alsoStor
         GameUserData& user = GameUserData::instance();
         user.AddStar(SaturatingMul(stars, mult));
         if (unlockProgress > 0) user.AddUnlockProgress(unlockProgress);
+        if (piggyBank > 0) CoinsManager::Instance().AddPiggyBank(piggyBank);
         if (user.data.rewardedLevel < level) {
             user.data.rewardedLevel = level;
             user.SaveToLocal();
@@ -60,6 +62,20 @@ void LevelReward::CreditLeftOver() {
                       " stars, " + std::to_string(reward->unlockProgress) +
                       " unlock points) was left unclaimed when the game last stopped; credited now");
     reward->Claim(1);
+}
+
+void LevelReward::ClaimPiggyBank(std::int32_t amount) {
+    ProgressCommit::Run([amount] {
+        std::optional<LevelReward> pending = Pending();
+        if (!pending) {
+            CoinsManager::Instance().AddPiggyBank(amount);
+            return;
+        }
+        if (pending->piggyBank <= 0) return;  // in the bank already
+        CoinsManager::Instance().AddPiggyBank(pending->piggyBank);
+        pending->piggyBank = 0;
+        pending->Record();
+    });
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/art/game_sprites.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
+#include "game/util/ui_util.h"
 
 namespace game::scene_parts {
 
@@ -30,7 +31,7 @@ engine::SceneObject& BuildBuyPropPopup(engine::Scene& scene) {
     const engine::Color ink{0.33f, 0.22f, 0.13f, 1};
     offer.headText = &MakeText(scene, "Head", panel, 72, {0, 300}, ink);
     offer.itemIcon = &MakePicture(scene, "Item", panel, "booster_tip", {280, 280}, {0, 80});
-    MakeText(scene, "Amount", panel, 60, {110, -30}, ink).text = "x" + std::to_string(BuyProp::kBoosters);
+    MakeText(scene, "Amount", panel, 60, {110, -30}, ink).text = UIUtil::CountStr(BuyProp::kBoosters);
     offer.messageText = &MakeText(scene, "Message", panel, 46, {0, -140}, ink);
 
     MakePicture(scene, "CoinIcon", panel, "coin", {70, 70}, {-330, 405});

@@ -32,4 +32,12 @@ engine::Text& MakeLabel(engine::Scene& scene, const std::string& name, engine::T
     return label;
 }
 
+engine::Text& OnOneLine(engine::Text& text, int minSize) {
+    text.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = minSize;
+    text.resizeTextMaxSize = text.fontSize;
+    return text;
+}
+
 }  // namespace game::scene_parts

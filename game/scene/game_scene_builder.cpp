@@ -92,6 +92,7 @@ GameScene BuildGameScene(engine::Scene& scene) {
     GameScene built;
     built.content = content::BuildContent(scene);
     engine::SceneObject& audio = BuildAudio(scene);
+    BuildFlyingRewardTemplates(scene);
     PlayArea area = BuildPlayArea(scene, built.content);
     HomeCanvas home = BuildHomeCanvas(scene);
     LevelCanvas level = BuildLevelCanvas(scene, *area.playCamera);

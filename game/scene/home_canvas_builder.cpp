@@ -7,6 +7,7 @@
 #include "game/scene/home_parts.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
+#include "game/util/text_language.h"
 
 namespace game::scene_parts {
 
@@ -42,7 +43,11 @@ engine::Button& IconButton(engine::Scene& scene, const char* name, engine::Trans
                            float size, engine::Vec2 at, const char* caption) {
     engine::Image& icon = MakePicture(scene, name, parent, sprite, {size, size}, at);
     icon.raycastTarget = true;
-    if (*caption) MakeHomeLabel(scene, "Caption", icon.GetTransform(), 44, {0, -size * 0.5f - 26}, {260, 70}, caption);
+    if (*caption) {
+        engine::Text& text =
+            MakeHomeLabel(scene, "Caption", icon.GetTransform(), 44, {0, -size * 0.5f - 26}, {260, 70}, "");
+        Localized(OnOneLine(text, 28), caption);
+    }
     return icon.GetObject().AddComponent<engine::Button>();
 }
 
@@ -78,7 +83,7 @@ void BuildTopBar(engine::Scene& scene, engine::Transform& root, HomeUI& home) {
     engine::Image& full =
         MakeSlicedPicture(scene, "PiggyFull", piggy.GetTransform(), "button", {130, 56}, {0, -62},
                           palette::kDangerButton);
-    MakeHomeLabel(scene, "Label", full.GetTransform(), 34, {0, 2}, {130, 56}, "FULL");
+    Localized(MakeHomeLabel(scene, "Label", full.GetTransform(), 34, {0, 2}, {130, 56}, ""), "Full");
     full.GetObject().SetActive(false);
     home.piggyFull = &full.GetObject();
 
@@ -100,7 +105,7 @@ void BuildPlayButton(engine::Scene& scene, engine::Transform& root, HomeUI& home
     look.sprite = art::GameSprites::Get("button");
     look.type = engine::Image::Type::Sliced;
     look.color = palette::kPrimaryButton;
-    MakeHomeLabel(scene, "Label", face, 110, {0, 10}, {600, 200}, "Play", 4);
+    Localized(MakeHomeLabel(scene, "Label", face, 110, {0, 10}, {600, 200}, "", 4), "Play");
     auto& button = play.GetObject().AddComponent<engine::Button>();
     button.targetGraphic = &look;
     home.playButton = &button;
@@ -143,9 +148,10 @@ HomeCanvas BuildHomeCanvas(engine::Scene& scene) {
 
     BuildBackdrop(scene, root);
     BuildTopBar(scene, root, ui);
-    MakeHomeLabel(scene, "Title", root, 150, {0, 570}, {1000, 220}, "Pair Match", 6).color = palette::kGold;
+    Localized(MakeHomeLabel(scene, "Title", root, 150, {0, 570}, {1000, 220}, "", 6), "Pair Match").color =
+        palette::kGold;
     BuildHomeChestSlots(scene, root, 60, ui);
-    ui.levelText = &MakeHomeLabel(scene, "LevelText", root, 90, {0, -330}, {700, 130}, "Level");
+    ui.levelText = &Localized(MakeHomeLabel(scene, "LevelText", root, 90, {0, -330}, {700, 130}, ""), "Level");
     BuildPlayButton(scene, root, ui);
     BuildBottomRow(scene, root, ui);
 

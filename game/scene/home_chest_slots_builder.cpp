@@ -2,6 +2,7 @@
 #include "game/scene/home_parts.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
+#include "game/util/text_language.h"
 
 namespace game::scene_parts {
 
@@ -37,7 +38,7 @@ engine::Button& BuildReadyChest(engine::Scene& scene, engine::Transform& slot, c
     engine::Image& tag =
         MakeSlicedPicture(scene, "OpenTag", rect, "button", {210, 80}, {0, -kChest.y * 0.5f + 10},
                           palette::kPrimaryButton);
-    MakeHomeLabel(scene, "Label", tag.GetTransform(), 44, {0, 2}, {200, 80}, "Open!");
+    Localized(MakeHomeLabel(scene, "Label", tag.GetTransform(), 44, {0, 2}, {200, 80}, ""), "Open!");
     auto& button = rect.GetObject().AddComponent<engine::Button>();
     button.targetGraphic = &chest;
     rect.GetObject().SetActive(false);
@@ -58,7 +59,7 @@ ChestSlot BuildChestSlot(engine::Scene& scene, engine::Transform& parent, engine
     engine::Text& caption = MakeText(scene, "Caption", cardT, 54, {0, kCard.y * 0.5f - 70}, palette::kTextDark);
     caption.GetRectTransform()->SetSizeDelta({kCard.x - 40, 80});
     caption.fontStyle = engine::Text::FontStyle::Bold;
-    caption.text = look.caption;
+    Localized(caption, look.caption);
 
     ChestSlot slot;
     engine::Image& closed = MakePicture(scene, look.slotName, cardT, look.chestSprite, kChest, {0, kChestY});
@@ -77,13 +78,13 @@ ChestSlot BuildChestSlot(engine::Scene& scene, engine::Transform& parent, engine
 void BuildHomeChestSlots(engine::Scene& scene, engine::Transform& parent, float y, HomeUI& home) {
     const float x = kCard.x * 0.5f + 20;
     ChestSlot red = BuildChestSlot(scene, parent, {-x, y},
-                                   {"LevelChest", "RedTreasure", "RedTreasureButton", "Level Chest", "chest_closed",
+                                   {"LevelChest", "RedTreasure", "RedTreasureButton", "Level chest", "chest_closed",
                                     "check", palette::kAccent});
     home.redTreasureButton = red.button;
     home.levelProgress = red.progress;
     home.levelChestText = red.label;
     ChestSlot purple = BuildChestSlot(scene, parent, {x, y},
-                                      {"StarChest", "PurpleTreasure", "PurpleTreasureButton", "Star Chest",
+                                      {"StarChest", "PurpleTreasure", "PurpleTreasureButton", "Star chest",
                                        "chest_purple_closed", "star", palette::kGold});
     home.purpleTreasureButton = purple.button;
     home.starProgress = purple.progress;

@@ -15,7 +15,8 @@ namespace game::scene_parts {
 namespace {
 
 // The middle of the tray's rectangle, up from the bottom of the screen.
-constexpr float kTrayUiHeight = 385;
+constexpr float kTrayUiHeight = 385;  // the middle of the tray's place
+constexpr float kTrayUiBox = 180;
 
 // Twelve stars and coins round the middle of the screen: where the burst
 // throws them (the particle finds them as its children).
@@ -83,11 +84,14 @@ void BuildHud(engine::Scene& scene, engine::Transform& hudRoot, engine::RectTran
     outline.effectDistance = {3, -3};
     hud.levelText = &title;
 
-    // Above the booster bar: where the tray shows.
+    // Above the booster bar: where the tray shows. Its pivot on its lower
+    // edge puts the floor point the tray is placed by half its height up:
+    // on its middle line.
     engine::RectTransform& tray = MakeRect(scene, "BufferUI", hudRoot);
     tray.SetAnchors({0.5f, 0}, {0.5f, 0});
-    tray.SetSizeDelta({900, 180});
-    tray.SetAnchoredPosition({0, kTrayUiHeight});
+    tray.SetPivot({0.5f, 0});
+    tray.SetSizeDelta({900, kTrayUiBox});
+    tray.SetAnchoredPosition({0, kTrayUiHeight - kTrayUiBox / 2});
     hud.bufferUI = &tray;
 
     hud.playParticle = &BuildWinParticles(scene, hudRoot);

@@ -3,6 +3,7 @@
 #include "game/art/palette.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
+#include "game/util/text_language.h"
 #include "game/ui/base_change_hard.h"
 #include "game/ui/level_fail.h"
 #include "game/ui/level_pass.h"
@@ -33,7 +34,8 @@ void AddHardLook(engine::Scene& scene, PopupFrame& frame, BaseChangeHard& restyl
                                               palette::kSecondaryButton);
     ribbon.GetTransform().SetSiblingIndex(frame.title->GetTransform().SiblingIndex());
     restyle.needChangeList.push_back({&ribbon, art::GameSprites::Get("button_round")});
-    engine::Text& hard = OutlinedText(scene, "HardTitle", *frame.panel, 72, {0, kPanel.y * 0.5f + 70}, "HARD LEVEL");
+    engine::Text& hard =
+        Localized(OutlinedText(scene, "HardTitle", *frame.panel, 72, {0, kPanel.y * 0.5f + 70}, ""), "HARD LEVEL");
     hard.color = palette::kDangerButton;
     hard.GetObject().SetActive(false);
     restyle.hardTitleGo = &hard.GetObject();
@@ -106,7 +108,7 @@ engine::SceneObject& BuildLevelTimeOut(engine::Scene& scene) {
     restyle.timeIsUpText = frame.title;
 
     MakePicture(scene, "Clock", panel, "clock", {230, 230}, {0, 210});
-    restyle.downText = &OutlinedText(scene, "Down", panel, 64, {0, 40}, "+60 seconds");
+    restyle.downText = &Localized(OutlinedText(scene, "Down", panel, 64, {0, 40}, ""), "+60 seconds");
     restyle.downText->color = palette::kAccent;
 
     engine::Button& ad = MakeButton(scene, "AdContinue", panel, kWideButton, {0, -150}, palette::kPrimaryButton,

@@ -8,6 +8,7 @@
 #include "game/ui/ad_loading.h"
 #include "game/ui/loading_ad_pop_up.h"
 #include "game/ui/open_game_panel.h"
+#include "game/util/text_language.h"
 
 namespace game::scene_parts {
 
@@ -46,8 +47,9 @@ engine::SceneObject& BuildLoadingScreen(engine::Scene& scene) {
     engine::Image& light = MakePicture(scene, "Light", root, "loading_light", kLightSize, {0, kTitleY});
     light.color = kLightTint;
     panel.lightTransform = &light.GetTransform();
-    MakeHomeLabel(scene, "Title", root, 150, {0, kTitleY + 40}, {1000, 220}, "Pair Match", 6);
-    MakeHomeLabel(scene, "Title3D", root, 190, {0, kTitleY - 150}, {600, 260}, "3D", 7).color = palette::kGold;
+    Localized(MakeHomeLabel(scene, "Title", root, 150, {0, kTitleY + 40}, {1000, 220}, "", 6), "Pair Match");
+    Localized(MakeHomeLabel(scene, "Title3D", root, 190, {0, kTitleY - 150}, {600, 260}, "", 7), "3D").color =
+        palette::kGold;
 
     engine::RectTransform& bottom = MakeRect(scene, "Bottom", root);
     bottom.SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -55,7 +57,7 @@ engine::SceneObject& BuildLoadingScreen(engine::Scene& scene) {
     bottom.SetAnchoredPosition({0, kBarFromBottom});
     ProgressBar bar = MakeProgressBar(scene, "Progress", bottom, {820, 64}, {796, 44}, {0, 40}, palette::kPrimaryButton);
     panel.progress = bar.fill;
-    MakeHomeLabel(scene, "Loading", bottom, 54, {0, -60}, {820, 90}, "Loading...");
+    Localized(MakeHomeLabel(scene, "Loading", bottom, 54, {0, -60}, {820, 90}, ""), "Loading...");
     return canvas;
 }
 

@@ -2,6 +2,7 @@
 #include "game/art/palette.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
+#include "game/util/text_language.h"
 #include "game/ui/coins_level_tip.h"
 #include "game/ui/next_level.h"
 #include "game/ui/next_level_new.h"
@@ -45,9 +46,7 @@ Bar MakeBar(engine::Scene& scene, const char* name, engine::Transform& parent, e
 
 engine::Text& Caption(engine::Scene& scene, const char* name, engine::Transform& parent, int size, engine::Vec2 at,
                       const char* line) {
-    engine::Text& text = MakeText(scene, name, parent, size, at, palette::kTextDark);
-    text.text = line;
-    return text;
+    return Localized(MakeText(scene, name, parent, size, at, palette::kTextDark), line);
 }
 
 // What both next-level forms have: the title, the model-unlock bar, home and next.

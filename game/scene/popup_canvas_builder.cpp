@@ -49,8 +49,10 @@ PopupCanvas BuildPopupCanvas(engine::Scene& scene) {
     BuildCoverAndToast(scene, popups.canvas->GetTransform(), *popups.popUpManager);
     popups.popUpManager->buyProp = &BuildBuyPropPopup(scene);
     BuildLevelResultPopups(scene, *popups.popUpManager);
-    BuildLaterPopups(scene, *popups.popUpManager);
     BuildLoadingAdPopup(scene, *popups.popUpManager);
+    BuildSettingsPopups(scene, *popups.popUpManager);
+    popups.popUpManager->shop = &BuildShopPopup(scene);
+    popups.popUpManager->piggy_Anim = &BuildPiggyPopup(scene);
     BuildChestPopups(scene, *popups.popUpManager);
     BuildMedalPopups(scene, *popups.popUpManager);
     BuildNextLevelPopups(scene, *popups.popUpManager);

@@ -23,6 +23,9 @@ struct PopupFrame {
 };
 PopupFrame MakePopupFrame(engine::Scene& scene, const std::string& name, engine::Vec2 panelSize,
                           const std::string& title);
+// The dim behind a popup that opens without the cover: its first child,
+// over the whole screen.
+engine::Image& MakeDim(engine::Scene& scene, engine::SceneObject& root);
 engine::Image& MakePicture(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
                            engine::Vec2 size, engine::Vec2 at);
 // A 9-sliced picture filling its box in one colour: cards, pills, ribbons and tags.
@@ -52,8 +55,12 @@ void BuildChestPopups(engine::Scene& scene, PopUpManager& popups);
 void BuildMedalPopups(engine::Scene& scene, PopUpManager& popups);
 // The model-unlock progress popup, both next-level screens and the coin-level tip.
 void BuildNextLevelPopups(engine::Scene& scene, PopUpManager& popups);
-// The templates of the popups whose contents come later: each a titled card.
-void BuildLaterPopups(engine::Scene& scene, PopUpManager& popups);
+// The shop with its free coins.
+engine::SceneObject& BuildShopPopup(engine::Scene& scene);
+// The settings popup and the rating prompt.
+void BuildSettingsPopups(engine::Scene& scene, PopUpManager& popups);
+// The piggy bank filling up.
+engine::SceneObject& BuildPiggyPopup(engine::Scene& scene);
 // The dimming cover and the toast template.
 void BuildCoverAndToast(engine::Scene& scene, engine::Transform& canvas, PopUpManager& popups);
 

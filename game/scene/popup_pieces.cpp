@@ -4,6 +4,7 @@
 #include "game/art/palette.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
+#include "game/util/text_language.h"
 
 namespace game::scene_parts {
 
@@ -26,9 +27,19 @@ PopupFrame MakePopupFrame(engine::Scene& scene, const std::string& name, engine:
     board.type = engine::Image::Type::Sliced;
 
     frame.title = &MakeText(scene, "Title", *frame.panel, 80, {0, panelSize.y * 0.5f - 110}, palette::kTextLight);
-    frame.title->text = title;
+    Localized(*frame.title, title);
     frame.title->GetObject().AddComponent<engine::Outline>().effectColor = palette::kOutline;
     return frame;
+}
+
+engine::Image& MakeDim(engine::Scene& scene, engine::SceneObject& root) {
+    engine::RectTransform& dim = MakeRect(scene, "Dim", root.GetTransform());
+    dim.StretchToParent();
+    dim.SetAsFirstSibling();
+    auto& image = dim.GetObject().AddComponent<engine::Image>();
+    image.color = {0, 0, 0, 0.6f};
+    image.raycastTarget = false;
+    return image;
 }
 
 engine::Image& MakePicture(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
@@ -90,7 +101,7 @@ engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::Trans
     if (!label.empty()) {
         engine::Text& text = MakeText(scene, "Label", rect, 60, {0, 0}, palette::kTextLight);
         text.GetRectTransform()->SetSizeDelta({size.x - 40, size.y});
-        text.text = label;
+        Localized(OnOneLine(text, 30), label);
     }
     return button;
 }

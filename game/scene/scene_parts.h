@@ -82,6 +82,9 @@ engine::SceneObject& BuildLoadingScreen(engine::Scene& scene);
 // The notice before an interstitial, and the reusable "Loading" indicator.
 void BuildLoadingAdPopup(engine::Scene& scene, PopUpManager& popups);
 void BuildLoadingIndicatorTemplate(engine::Scene& scene);
+// The templates screens load by name for flying rewards: the coin and the
+// four icons, and the floating amount.
+void BuildFlyingRewardTemplates(engine::Scene& scene);
 
 // The audio manager and the music.
 engine::SceneObject& BuildAudio(engine::Scene& scene);
@@ -91,5 +94,8 @@ engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, i
 engine::RectTransform& MakeRect(engine::Scene& scene, const std::string& name, engine::Transform& parent);
 engine::Text& MakeLabel(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                         const std::string& text, int fontSize);
+// Keeps the text to one line, shrunk down to minSize where a longer
+// language needs it to fit its box.
+engine::Text& OnOneLine(engine::Text& text, int minSize);
 
 }  // namespace game::scene_parts

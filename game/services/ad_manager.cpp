@@ -12,8 +12,13 @@ void BaseAdManager::Init() { StandInCalls::Record("BaseAdManager.Init"); }
 
 void InterstitialAd::ShowAd() { StandInCalls::Record("InterstitialAd.ShowAd"); }
 
-void RewardedAd::ShowAd(std::function<void()> /*completion*/, RewardedAdReward reason) {
+void RewardedAd::ShowAd(std::function<void()> completion, RewardedAdReward reason) {
     StandInCalls::Record("RewardedAd.ShowAd " + std::to_string(static_cast<int>(reason)));
+    if (readyVideos > 0) {
+        --readyVideos;
+        if (completion) completion();
+        return;
+    }
     if (PopUpManager* popups = GameManager::Instance().popUpManager.Get()) popups->ShowToast("Loading ads...");
 }
 

@@ -31,12 +31,19 @@ public:
 };
 
 // What a rewarded video is watched for.
-enum class RewardedAdReward : std::int32_t { LevelTimeOut = 1, LevelTimeOutBottom = 2, LevelReward = 3 };
+enum class RewardedAdReward : std::int32_t {
+    LevelTimeOut = 1,
+    LevelTimeOutBottom = 2,
+    LevelReward = 3,
+    WatchAdToAddCoins = 6
+};
 
 // Stand-in for the rewarded ad unit: no video is ever ready, so the player
-// is told to wait and the reward is never given.
+// is told to wait and the reward is never given. A test may load videos:
+// each one is then watched to its end and granted.
 class RewardedAd {
 public:
+    static inline int readyVideos = 0;
     static void ShowAd(std::function<void()> completion, RewardedAdReward reason);
 };
 

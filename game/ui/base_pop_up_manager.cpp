@@ -15,6 +15,7 @@
 #include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/util/ui_util.h"
 
 namespace game {
 
@@ -70,10 +71,10 @@ bool BasePopUpManager::HasScalePopup() const {
 }
 
 void BasePopUpManager::OnCreate() {
-    float scale = 1;
-    if (auto* canvas = GetObject().GetComponent<engine::Canvas>(); canvas && canvas->ScaleFactor() > 0)
-        scale = 1 / canvas->ScaleFactor();
-    halfScreenH = scale * static_cast<float>(engine::Screen::Height()) * 0.5f;
+    // Half the screen in the popup canvas's units: the pixels divided by the
+    // canvas's factor (times it would be pixels squared over units).
+    const float factor = UIUtil::GetScaleFactor("PopCanvas");
+    halfScreenH = static_cast<float>(engine::Screen::Height()) * 0.5f / (factor > 0 ? factor : 1);
     if (cover)
         if (auto* image = cover->GetComponent<engine::Image>()) coverOriginAlpha = image->color.a;
 }

@@ -12,6 +12,7 @@
 #include "game/core/game_play.h"
 #include "game/props/game_timer_manager.h"
 #include "game/util/extension_method.h"
+#include "game/util/get_position_tool.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/util/saturating.h"
 
@@ -70,19 +71,16 @@ void GamePlayUI::Close() {
     if (GamePlay::Instance().bufferObj) GamePlay::Instance().bufferObj->SetActive(false);
 }
 
-// The tray goes on the floor under the middle of bufferUI, as the play
-// camera sees the screen, keeping its place across the board.
+// The tray goes on the floor across the board from bufferUI, as the play
+// camera sees the screen. It keeps its x: the camera looks down the board's
+// middle, so the tray's x = 0 is what puts it under the HUD's tray bar.
 void GamePlayUI::SetWall() {
     engine::SceneObject* tray = GamePlay::Instance().bufferObj.Get();
-    if (!tray || !bufferUI || !gameCamera) return;
-    std::array<engine::Vec3, 4> corners = bufferUI->WorldCorners();
-    engine::Vec2 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    engine::Ray ray = gameCamera->ScreenPointToRay(middle);
-    constexpr float kFloor = 0.01f;
-    if (ray.direction.y > -1e-4f) return;  // the camera does not look down at the floor
-    engine::Vec3 onFloor = ray.PointAt((kFloor - ray.origin.y) / ray.direction.y);
+    if (!tray || !bufferUI) return;
+    const engine::Vec3 onFloor = GetPositionTool::GetWorldPosition(*bufferUI);
     // On a 1/256 grid the tray's slots, added to its place, stay exact.
     const float z = std::round(onFloor.z * 256.0f) / 256.0f;
+    constexpr float kFloor = 0.01f;
     engine::Vec3 at = tray->GetTransform().Position();
     tray->GetTransform().SetPosition({at.x, kFloor, z});
 }

@@ -6,23 +6,17 @@
 #include "game/ui/next_level.h"
 #include "game/ui/next_level_new.h"
 #include "game/ui/open_treasure_in_game.h"
+#include "game/ui/piggy_anim.h"
 #include "game/ui/show_medal_models.h"
 #include "game/ui/show_slider.h"
 #include "game/ui/take_score.h"
 #include "game/ui/treasure_reward.h"
-#include "game/util/stand_in_calls.h"
 
 namespace game {
 
 namespace {
 
 bool NewNextLevel() { return GlobalConfig::GetGameConfig().show_new_next_level; }
-
-// The popups whose contents come later are filled by a call on the new
-// instance; until then the call is recorded.
-void FillLater(const engine::SceneObject* popup, const std::string& call) {
-    if (popup) StandInCalls::Record(call);
-}
 
 }  // namespace
 
@@ -88,7 +82,10 @@ void PopUpManager::ShowLevelNext(float value) {
 }
 void PopUpManager::CloseLevelNext() { CloseScale(NewNextLevel() ? NextLevel_new : NextLevel); }
 
-void PopUpManager::OpenPiggy_Anim(int /*Count*/) { FillLater(ShowFade(piggy_Anim), "Piggy_Anim.Init"); }
+void PopUpManager::OpenPiggy_Anim(int Count) {
+    if (engine::SceneObject* popup = ShowFade(piggy_Anim))
+        if (auto* piggy = popup->GetComponent<Piggy_Anim>()) piggy->Init(Count);
+}
 void PopUpManager::ClosePiggy_Anim() { CloseFade(piggy_Anim); }
 
 void PopUpManager::OpenTakeScore(bool isShowPig) {

@@ -10,8 +10,7 @@
 namespace game {
 
 // One template per popup and one show and one close operation each, so that
-// callers never handle templates. Popups whose contents are not built yet
-// record the call that fills them.
+// callers never handle templates.
 class PopUpManager : public BasePopUpManager {
 public:
     engine::SceneObject* settings = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/loop/engine.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/util/rich_text.h"
@@ -66,16 +67,28 @@ void ExtensionMethod::Text_ChangeLanguage(engine::Text& text) {
     const std::string term = text.text;
     std::optional<std::string> translation = TranslateOnto(text, term);
     text.text = translation ? *translation : term;
+    LocalizeOf(text).Remember(term, "", "");
     ApplySizeRuleEverywhere();
 }
 
 void ExtensionMethod::Text_ChangeLanguage(engine::Text& text, const std::string& frontString,
                                           const std::string& beforeString, const std::string& nextString) {
-    if (std::optional<std::string> translation = TranslateOnto(text, frontString))
+    if (std::optional<std::string> translation = TranslateOnto(text, frontString)) {
         text.text = beforeString + *translation + nextString;
+        LocalizeOf(text).Remember(frontString, beforeString, nextString);
+    }
     ApplySizeRuleEverywhere();
 }
 
 void ExtensionMethod::ChangeText(engine::Text& text) { ApplyJapaneseSizeRule(text); }
+
+engine::Tween ExtensionMethod::MoveAlongBezier(engine::Transform& transform, const std::vector<engine::Vec3>& points,
+                                               float timer) {
+    BezierPath path;
+    const std::vector<engine::Vec3> controlPoints(points.begin(), points.end());
+    path.DeletePath();
+    path.CreateCurve(controlPoints);
+    return engine::Tweens::Path(transform, path.pathPoints, timer, engine::PathType::Linear, 10);
+}
 
 }  // namespace game

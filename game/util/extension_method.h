@@ -3,9 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/vec.h"
 #include "engine/scene/routine.h"
+#include "engine/tween/tween.h"
+#include "game/util/bezier_path.h"
 
 namespace engine {
 class Component;
@@ -21,6 +25,13 @@ namespace game {
 // Delayed calls, rich-text wrappers, translated texts and small widget
 // helpers shared by every screen.
 struct ExtensionMethod {
+    // The curve sampling the curve tween below uses: the same as the top-level one.
+    class BezierPath : public game::BezierPath {};
+
+    // Moves the transform through the samples of the curve of these control
+    // points in timer seconds, in straight lines between them, in world space.
+    static engine::Tween MoveAlongBezier(engine::Transform& transform, const std::vector<engine::Vec3>& points,
+                                         float timer);
     // "<color=#RRGGBB>" + s + "</color>" and "<size=N>" + s + "</size>".
     static std::string ChangeColor(const std::string& s, engine::Color color);
     static std::string ChangeSize(const std::string& s, int size);

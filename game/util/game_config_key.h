@@ -41,6 +41,13 @@ struct GameConfigKey {
     static constexpr int PiggyBankEachLevel = 50;
     static constexpr int PiggyBankMaxCoins = 600;
 
+    // Settings of the deployment for the feedback mail and the rating: the
+    // support mailbox, the store's app-details page (its address ends in
+    // "details?id=") and the application id that follows it.
+    static std::string kSupportMail() { return DeploymentSettings::Get("support_mail"); }
+    static std::string kStoreDetailsURL() { return DeploymentSettings::Get("store_details_url"); }
+    static std::string kAppBundleId() { return DeploymentSettings::Get("app_bundle_id"); }
+
 private:
     static std::string WithoutTrailingSlash(std::string url) {
         while (!url.empty() && url.back() == '/') url.pop_back();

@@ -99,6 +99,10 @@ TEST_F(BotRun, ThirtyLevelsPassEveryUnlockGroupAndTakeEveryChest) {
     EXPECT_EQ(store->GetInt("CanPick-Level"), 5 + 5 * static_cast<int>(redChestAfter.size()));
     EXPECT_EQ(store->GetInt("CanPick-Star"), 500 + 500 * purpleChests);
     EXPECT_EQ(std::to_string(store->GetInt("LOCALKEY_COINS")), coinsShown);
+    // From level 3 on every win fills the piggy bank by 50 up to its 600,
+    // and a full bank is shown for five more wins.
+    EXPECT_EQ(store->GetInt("LOCALKEY_PIGGYBANK_COINS"), 600);
+    EXPECT_EQ(store->GetInt("IsOpenPiggyAnimCount"), 5);
     game::GameUserData& user = game::GameUserData::instance();
     user.isInit = false;
     user.Init();

@@ -14,11 +14,13 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(parse.options.seed, 42u);
     EXPECT_EQ(parse.options.dataDir, "/tmp/x");
     EXPECT_TRUE(parse.options.verbose);
-    auto window = ParseCli({"--screenshot", "/tmp/a.png", "--fps", "30", "--list-models"});
+    auto window = ParseCli({"--screenshot", "/tmp/a.png", "--fps", "30", "--list-models", "--picture-scale", "0.5"});
     ASSERT_FALSE(window.error);
     EXPECT_EQ(window.options.screenshot, "/tmp/a.png");
     EXPECT_EQ(window.options.fps, 30);
     EXPECT_TRUE(window.options.listModels);
+    EXPECT_EQ(window.options.pictureScale, 0.5f);
+    EXPECT_FALSE(parse.options.pictureScale) << "unset unless given";
     auto bot = ParseCli({"--autoplay", "--player", "slower", "--start-level", "40", "--data-dir", "/tmp/y"});
     ASSERT_FALSE(bot.error) << *bot.error;
     EXPECT_EQ(bot.options.player, "slower");
@@ -42,7 +44,8 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
                           Case{{"--screenshot"}, "file"}, Case{{"--player", "robot"}, "robot"},
                           Case{{"--start-level", "0", "--data-dir", "/tmp/y"}, "'0'"},
                           Case{{"--start-level", "5"}, "--data-dir"}, Case{{"--api-url"}, "address"},
-                          Case{{"--referrer"}, "referrer"}}) {
+                          Case{{"--referrer"}, "referrer"}, Case{{"--picture-scale", "0.1"}, "0.1"},
+                          Case{{"--picture-scale", "2"}, "2"}}) {
         auto parse = ParseCli(c.args);
         ASSERT_TRUE(parse.error) << c.args.front();
         EXPECT_NE(parse.error->find(c.mentions), std::string::npos) << *parse.error;

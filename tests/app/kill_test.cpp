@@ -126,7 +126,12 @@ protected:
         fs::create_directories(folder.string() + "-out");
         std::vector<std::string> all{"--data-dir", folder.string(), "--headless", "--seed", "3"};
         all.insert(all.end(), args.begin(), args.end());
-        return pm_testing::GameProcess(all, env, folder.string() + "-out");
+        // The sprite cache in the run's own folder: with the suite's shared
+        // one, whether a run writes the sheet would depend on which test ran
+        // first, and the points would be numbered differently.
+        std::vector<std::string> own = env;
+        own.push_back("PM_SPRITE_CACHE_DIR=");
+        return pm_testing::GameProcess(all, own, folder.string() + "-out");
     }
 
     static Progress Read(const fs::path& folder) {

@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-LocalGameServer::LocalGameServer(const std::string& name) {
+LocalGameServer::LocalGameServer(const std::string& name, const std::filesystem::path& webBundle) {
     folder_ = std::filesystem::temp_directory_path() / ("pm_server_" + name + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     content_ = folder_ / "content";
@@ -21,6 +21,8 @@ LocalGameServer::LocalGameServer(const std::string& name) {
     server::ServerOptions options;
     options.content = content_;
     options.dataDir = data_;
+    // None given: a folder without one, rather than whatever ./web last built.
+    options.webBundle = webBundle.empty() ? folder_ / "no-web-bundle" : webBundle;
     options.port = 0;
     server_ = std::make_unique<server::GameServer>(options, [this](const std::string& line) {
         std::lock_guard lock(mutex_);

@@ -13,10 +13,11 @@ namespace testing_support {
 
 // The game's own server, in this process on 127.0.0.1 and a free port, over
 // a copy of the project's server content in a folder of its own (so a test
-// may change a table). Stops when it goes.
+// may change a table), serving the web bundle in webBundle if given. Stops
+// when it goes.
 class LocalGameServer {
 public:
-    explicit LocalGameServer(const std::string& name);
+    explicit LocalGameServer(const std::string& name, const std::filesystem::path& webBundle = {});
     ~LocalGameServer();
     LocalGameServer(const LocalGameServer&) = delete;
     LocalGameServer& operator=(const LocalGameServer&) = delete;

@@ -4,6 +4,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/ogg_encoder.h"
+#include "engine/audio/ogg_vorbis.h"
 #include "engine/audio/wav_writer.h"
 #include "engine/log/log_capture.h"
 #include "engine/loop/engine.h"
@@ -71,6 +73,27 @@ TEST_F(SilentOutput, LoopsAndStreamsPlayOnUntilStopped) {
     looped.Stop();
     EXPECT_FALSE(music.IsPlaying());
     EXPECT_FALSE(looped.IsPlaying());
+}
+
+TEST_F(SilentOutput, MusicKeepsTimeWithoutBeingDecoded) {
+    auto ogg = AudioClip::FromBytes("music", EncodeOggVorbis(SinePcm(441, 0.5), 0.3f), true);
+    ASSERT_TRUE(ogg);
+    AudioSource& music = Source(ogg, "Music");
+    const std::int64_t decodedBefore = OggFramesDecoded();
+    music.Play();
+    driver.RunSeconds(0.4);
+    EXPECT_TRUE(music.IsPlaying());
+    driver.RunSeconds(0.2);
+    EXPECT_FALSE(music.IsPlaying()) << "ends after its length";
+    music.loop = true;
+    music.Play();
+    driver.RunSeconds(3);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(OggFramesDecoded(), decodedBefore);
+    // What the count would have shown had it been decoded.
+    std::vector<std::int16_t> chunk(4096);
+    ogg->OpenStream()->Read(chunk);
+    EXPECT_GT(OggFramesDecoded(), decodedBefore);
 }
 
 // A 0.3 s loop, whole or streamed: the time moves with the clock, stands

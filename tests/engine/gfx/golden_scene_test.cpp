@@ -31,7 +31,8 @@ class GoldenSceneTest : public RendererTest {
 protected:
     void BuildScene() {
         Scene& scene = GetScene();
-        AddMeshObject(scene, primitives::Plane(6.0f), MakeMaterial("Floor", {0.78f, 0.72f, 0.62f}), {0, 0, 0}, {}, 8);
+        floor_ = MakeMaterial("Floor", {0.78f, 0.72f, 0.62f});
+        AddMeshObject(scene, primitives::Plane(6.0f), floor_, {0, 0, 0}, {}, 8);
         AddMeshObject(scene, primitives::Superellipsoid({0.3f, 0.3f, 0.3f}, 1, 1, 16, 24),
                       MakeMaterial("Ball", {0.9f, 0.25f, 0.2f}, 0.8f), {-0.7f, 0.3f, 0.6f}, {}, 9);
         AddMeshObject(scene, primitives::Superellipsoid({0.35f, 0.2f, 0.25f}, 0.3f, 0.3f, 16, 24),
@@ -56,6 +57,7 @@ protected:
         AddQuad(ui_.list, {300, 20, 220, 120}, {200, 40, 200, 255}, nullptr, &clip);
     }
     std::shared_ptr<Texture> target_;
+    std::shared_ptr<Material> floor_;
 };
 
 TEST_F(GoldenSceneTest, PlayAreaThroughRenderTextureUnderHud) {
@@ -64,6 +66,63 @@ TEST_F(GoldenSceneTest, PlayAreaThroughRenderTextureUnderHud) {
     ASSERT_EQ(frame.width, 540);
     ASSERT_EQ(frame.height, 960);
     EXPECT_TRUE(MatchesGolden(frame, "play_area"));
+}
+
+// A floor of cells x cells tiles, as the game's is, each tile two triangles.
+std::shared_ptr<Mesh> TiledFloor(float size, int cells) {
+    auto mesh = std::make_shared<Mesh>();
+    const float step = size / static_cast<float>(cells), h = size * 0.5f;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) {
+            mesh->positions.push_back({-h + step * static_cast<float>(x), 0, -h + step * static_cast<float>(z)});
+            mesh->normals.push_back(Vec3::Up());
+        }
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x) {
+            const auto a = static_cast<std::uint32_t>(z * (cells + 1) + x), b = a + 1,
+                       c = a + static_cast<std::uint32_t>(cells + 1), d = c + 1;
+            mesh->indices.insert(mesh->indices.end(), {a, c, d, a, d, b});
+        }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+int Difference(Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// The cheap shading of a floor gives the lit one's colours (its sheen, per
+// tile corner, is off by a few levels at most) and the same shadows, whose
+// soft edges, from two taps instead of four, are a little narrower.
+TEST_F(GoldenSceneTest, AFlatShadedFloorLooksLikeALitOne) {
+    BuildScene();
+    GetScene().FindObjectsOfType<MeshFilter>().front()->mesh = TiledFloor(6.0f, 12);
+    floor_->SetFloat("gloss", 0.2f);
+    Light& light = *GetScene().FindObjectsOfType<Light>().front();
+    light.castsContactShadows = false;
+    const PixelImage unshadowed = RenderFrame();
+    light.castsContactShadows = true;
+    const PixelImage lit = RenderFrame();
+    floor_->shading = Material::Shading::Flat;
+    const PixelImage flat = RenderFrame();
+    int worstInLight = 0, shadowed = 0, shadowedAlike = 0;
+    for (int y = 165; y < 855; ++y)
+        for (int x = 5; x < 535; ++x) {
+            bool nearShadow = false;
+            for (int dy = -3; dy <= 3 && !nearShadow; ++dy)
+                for (int dx = -3; dx <= 3 && !nearShadow; ++dx)
+                    nearShadow = Difference(PixelAt(lit, x + dx, y + dy), PixelAt(unshadowed, x + dx, y + dy)) > 2;
+            const int d = Difference(PixelAt(lit, x, y), PixelAt(flat, x, y));
+            if (!nearShadow) {
+                worstInLight = std::max(worstInLight, d);
+            } else if (Difference(PixelAt(lit, x, y), PixelAt(unshadowed, x, y)) > 20) {
+                ++shadowed;
+                shadowedAlike += d <= 12;
+            }
+        }
+    EXPECT_LE(worstInLight, 4) << "the flat floor's light or sheen is off";
+    ASSERT_GT(shadowed, 1000);
+    EXPECT_GT(shadowedAlike, shadowed * 9 / 10) << "the shadows fall as they do on the lit floor";
 }
 
 }  // namespace

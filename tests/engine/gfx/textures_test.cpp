@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/primitive_meshes.h"
 #include "tests/engine/gfx/renderer_fixture.h"
 
 namespace engine::render_test {
@@ -60,6 +61,37 @@ TEST_F(TexturesTest, RenderTargetFollowsItsTextureSize) {
     for (auto [x, y] : {std::pair{2, 2}, {537, 2}, {2, 957}, {537, 957}, {270, 480}})
         EXPECT_EQ(PixelAt(frame, x, y), Color32(0, 255, 0, 255)) << "at " << x << ", " << y;
     EXPECT_EQ(camera.PixelWidth(), 32);
+}
+
+// Drawn at a fraction of its size, a target shows the same scene stretched
+// to it: the camera's pixels, and the rays through them, do not move.
+TEST_F(TexturesTest, ATargetDrawnAtAFractionOfItsSizeShowsTheSameScene) {
+    auto target = std::make_shared<Texture>(540, 960, true);
+    Camera& camera = AddCamera(GetScene(), {0, 6, 0}, {90, 0, 0}, target);
+    camera.backgroundColor = {0, 0, 1, 1};
+    AddMeshObject(GetScene(), primitives::Box({1, 0.1f, 1}), MakeMaterial("Red", {1, 0, 0}), {0.6f, 0, 0});
+    AddQuad(ui_.list, {0, 0, 540, 960}, {255, 255, 255, 255}, target);
+    const PixelImage full = RenderFrame();
+    const Vec3 boxOnScreen = camera.WorldToScreenPoint({0.6f, 0.05f, 0});
+    for (float scale : {0.75f, 0.5f}) {
+        target->SetRenderScale(scale);
+        const PixelImage scaled = RenderFrame();
+        EXPECT_EQ(Stats().cameras, 1) << "a new scale is a new picture";
+        EXPECT_EQ(target->RenderWidth(), static_cast<int>(540 * scale + 0.5f));
+        EXPECT_EQ(camera.PixelWidth(), 540);
+        EXPECT_EQ(camera.WorldToScreenPoint({0.6f, 0.05f, 0}), boxOnScreen);
+        const Color32 box = PixelAt(scaled, static_cast<int>(boxOnScreen.x), static_cast<int>(boxOnScreen.y));
+        EXPECT_GT(box.r, 100);
+        EXPECT_LT(box.b, 20);
+        EXPECT_EQ(PixelAt(scaled, 20, 20), PixelAt(full, 20, 20)) << "the background, flat, is the same";
+        // The box's left edge lands where it did, give or take a scaled pixel.
+        int fullEdge = 0, scaledEdge = 0;
+        for (int x = 0; x < 540; ++x) {
+            if (!fullEdge && PixelAt(full, x, 480).r > 128) fullEdge = x;
+            if (!scaledEdge && PixelAt(scaled, x, 480).r > 128) scaledEdge = x;
+        }
+        EXPECT_NEAR(scaledEdge, fullEdge, 2.0f / scale) << "at scale " << scale;
+    }
 }
 
 TEST_F(TexturesTest, CameraWithoutTargetDrawsToTheScreen) {

@@ -134,6 +134,43 @@ TEST_F(PhysicsTest, GrowingAnItemGrowsItsShape) {
     EXPECT_NEAR(b.Size().y, 0.8f, 1e-3f);
 }
 
+// A highlighted item grows over many frames: its hull is scaled, not made
+// again each frame, and back at its old size it has its old shape exactly.
+TEST_F(PhysicsTest, AHullGrownFrameByFrameKeepsItsHullScaled) {
+    BuildArena(GetScene());
+    SceneObject& item = HullBody(GetScene(), BevelledBox({0.4f, 0.4f, 0.4f}, 0.05f), {0, 0.3f, 0});
+    // Kept square to the world, so its box measures its shape.
+    using namespace RigidbodyConstraints;
+    item.GetComponent<Rigidbody>()->SetConstraints(kFreezeRotationX | kFreezeRotationY | kFreezeRotationZ);
+    Seconds(2);
+    const Bounds before = item.GetComponent<Collider>()->GetBounds();
+    const int hullsBefore = HullShapesMade();
+    for (int frame = 1; frame <= 25; ++frame) {
+        const float s = 1 + 0.5f * static_cast<float>(frame) / 25;
+        item.GetTransform().SetLocalScale({s, s, s});
+        Steps(1);
+    }
+    EXPECT_EQ(HullShapesMade(), hullsBefore);
+    Seconds(2);
+    // The margin stays as the core grows: the surface is short of the
+    // exact one by margin x 0.5 on every side.
+    const Bounds grown = item.GetComponent<Collider>()->GetBounds();
+    EXPECT_NEAR(grown.Size().x, before.Size().x * 1.5f, 0.021f);
+    EXPECT_NEAR(grown.Size().y, before.Size().y * 1.5f, 0.021f);
+    EXPECT_NEAR(grown.Min().y, 0, 0.011f) << "rests on the floor at its new size";
+    auto top = Physics::Raycast({{grown.center.x, 5, grown.center.z}, Vec3::Down()});
+    ASSERT_TRUE(top);
+    EXPECT_EQ(&top->collider->GetObject(), &item);
+    EXPECT_NEAR(top->point.y, grown.Max().y, 0.011f);
+
+    item.GetTransform().SetLocalScale({1, 1, 1});
+    Seconds(2);
+    const Bounds after = item.GetComponent<Collider>()->GetBounds();
+    EXPECT_NEAR(after.Size().x, before.Size().x, 1e-4f);
+    EXPECT_NEAR(after.Size().y, before.Size().y, 1e-4f);
+    EXPECT_EQ(HullShapesMade(), hullsBefore);
+}
+
 TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {
     BuildArena(GetScene());
     SceneObject& ghost = DynamicBox("Ghost", {0, 1, 0});

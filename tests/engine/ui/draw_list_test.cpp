@@ -80,9 +80,12 @@ TEST_F(DrawListTest, CanvasGroupAlphaMultipliesDownTheTree) {
     icon.GetObject().AddComponent<CanvasGroup>().alpha = 0.5f;
     Image& gone = MakeGraphic("Gone", canvas, {0, 0}, {100, 100});
     gone.GetObject().AddComponent<CanvasGroup>().alpha = 0;
+    // A screen-sized flash at rest: no pixel to change, a screen of fill saved.
+    MakeGraphic("Flash", canvas, {0, 0}, {1080, 1920}, Color{1, 0, 0, 0});
 
     const UiDrawList& list = Build();
-    ASSERT_EQ(list.vertices.size(), 8u) << "a fully transparent group draws nothing";
+    ASSERT_EQ(list.vertices.size(), 8u) << "a fully transparent group or graphic draws nothing";
+    ASSERT_EQ(list.indices.size(), 12u);
     EXPECT_EQ(list.vertices[0].color.a, 128);
     EXPECT_EQ(list.vertices[4].color.a, 51);
 }

@@ -121,9 +121,12 @@ TEST_F(ChestsTest, TheFirstPressOpensTheRedChestAndOnlyTheSecondClaimsIt) {
     const Wallet after = Wallet::Now();
     EXPECT_EQ(after.tips, before.tips + chest.idea);
     EXPECT_EQ(after.freezes, before.freezes + chest.freeze);
+    // Paid with the claim; the coins that fly in only show them.
     EXPECT_EQ(after.coins, before.coins + chest.gold);
     Seconds(0.3);
     EXPECT_FALSE(OpenPopup("TreasureReward"));
+    Seconds(1.8);
+    EXPECT_EQ(Wallet::Now().coins, before.coins + chest.gold);
 }
 
 TEST_F(ChestsTest, ThePurpleClaimDropsTheStarsAboveItsThreshold) {
@@ -215,10 +218,11 @@ TEST_F(ChestOnNextLevelTest, OnePressClaimsAndThePopupClosesItselfAfterwards) {
     const Wallet after = Wallet::Now();
     EXPECT_EQ(after.tips, before.tips + chest.idea);
     EXPECT_EQ(after.freezes, before.freezes + chest.freeze);
-    EXPECT_EQ(after.coins, before.coins + chest.gold);
+    EXPECT_EQ(after.coins, before.coins + chest.gold);  // paid with the claim
 
     // 2 s, the chest shrinks for 0.3 s, and 0.3 s later the popup fades out.
     Seconds(2.5);
+    EXPECT_EQ(Wallet::Now().coins, before.coins + chest.gold);
     EXPECT_FALSE(inGame.redReward);
     EXPECT_EQ(Alpha(*popup), 1.0f);
     Seconds(0.2);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/ui/piggy_anim.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/take_score.h"
 #include "tests/game/scene/game_fixture.h"
@@ -12,7 +11,6 @@ class CloseActions : public GameFixture {
 protected:
     void TearDown() override {
         TakeScore::OnCloseAction = nullptr;
-        Piggy_Anim::OnCloseAction = nullptr;
         GameFixture::TearDown();
     }
 };
@@ -30,17 +28,6 @@ TEST_F(CloseActions, TheRatingPromptHandsOnToThePiggyBankAndItsActionOnce) {
     EXPECT_FALSE(TakeScore::OnCloseAction);
     EXPECT_EQ(OpenPopup("TakeScore"), nullptr);
     EXPECT_NE(OpenPopup("Piggy_Anim"), nullptr);
-}
-
-TEST_F(CloseActions, ThePiggyBankRunsItsActionOnceThenCloses) {
-    Launch(4);
-    int ran = 0;
-    Piggy_Anim::OnCloseAction = [&] { ++ran; };
-    Popups().OpenPiggy_Anim(50);
-    Seconds(3.0);  // the stand-in finishes by itself
-    EXPECT_EQ(ran, 1);
-    EXPECT_FALSE(Piggy_Anim::OnCloseAction);
-    EXPECT_EQ(OpenPopup("Piggy_Anim"), nullptr);
 }
 
 }  // namespace

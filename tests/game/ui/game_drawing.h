@@ -68,6 +68,7 @@ protected:
         if (!drawing_->renderer()) return ::testing::AssertionFailure() << "no GL renderer: " << drawing_->error();
         return ::testing::AssertionSuccess();
     }
+    const engine::RenderStats& DrawnStats() const { return drawing_->renderer()->Stats(); }
     // The next frame against the golden of that name.
     ::testing::AssertionResult LooksLike(const std::string& golden) {
         this->Frames(1);

@@ -12,13 +12,22 @@
 namespace game::testing {
 namespace {
 
-constexpr const char* kRedFlyIn = "AnimMoveTool.ShowAnim_Treasure 1 4";
-constexpr const char* kPurpleFlyIn = "AnimMoveTool.ShowAnim_Treasure 0 4";
-constexpr double kFlyInDone = 2.0;  // the four icons land within this
+// The icons of the fly-ins: level-pass icons to the red chest, stars to the purple one.
+constexpr const char* kRedFlyIn = "LevelPassTemplate";
+constexpr const char* kPurpleFlyIn = "StarTemplate";
+constexpr double kFlyInDone = 2.2;   // the four icons land and the fly-in ends within this
+constexpr double kAllInFlight = 0.5;  // and have all set off by this
 
 class HomeScreenTest : public HomeFixture {
 protected:
     engine::Scene& Scene() { return world->engine.GetScene(); }
+    // Icons of that template on the screen now.
+    int InFlight(const std::string& prefab) {
+        int n = 0;
+        for (engine::Image* image : Scene().FindObjectsOfType<engine::Image>())
+            n += image->GetObject().Name() == prefab + "(Clone)";
+        return n;
+    }
     // The picture a chest's slot shows while the chest is not ready.
     static engine::Image& SlotImage(engine::Button& chest) {
         return *chest.GetTransform().Parent()->GetObject().GetComponent<engine::Image>();
@@ -61,7 +70,7 @@ TEST_F(HomeScreenTest, LevelChestSlotShowsProgressTowardsItsThreshold) {
         EXPECT_EQ(Home().levelChestText->text, c.label);
         EXPECT_FLOAT_EQ(Home().levelProgress->fillAmount, c.fill);
         EXPECT_EQ(Home().levelProgress->type, engine::Image::Type::Filled);
-        EXPECT_EQ(StandInCalls::Count(kRedFlyIn), c.ready ? 1 : 0);
+        EXPECT_EQ(InFlight(kRedFlyIn) > 0, c.ready);
         // Until the icons have landed the chest keeps its closed look.
         ExpectReady(*Home().redTreasureButton, false);
         Seconds(kFlyInDone);
@@ -70,7 +79,7 @@ TEST_F(HomeScreenTest, LevelChestSlotShowsProgressTowardsItsThreshold) {
         if (c.ready) {
             EXPECT_TRUE(Breathes(Home().redTreasureButton->GetTransform()));
         }
-        EXPECT_EQ(StandInCalls::Count(kPurpleFlyIn), 0);
+        EXPECT_EQ(InFlight(kPurpleFlyIn), 0);
     }
 }
 
@@ -91,7 +100,7 @@ TEST_F(HomeScreenTest, StarChestSlotCountsStarsPastTheLastChest) {
         Relaunch(2);
         EXPECT_EQ(Home().starChestText->text, c.label);
         EXPECT_FLOAT_EQ(Home().starProgress->fillAmount, c.fill);
-        EXPECT_EQ(StandInCalls::Count(kPurpleFlyIn), c.ready ? 1 : 0);
+        EXPECT_EQ(InFlight(kPurpleFlyIn) > 0, c.ready);
         Seconds(kFlyInDone);
         ExpectReady(*Home().purpleTreasureButton, c.ready);
         EXPECT_EQ(settings.GetInt("isFirstCanOpenStarTreasure"), c.ready ? 1 : 0);
@@ -107,10 +116,10 @@ TEST_F(HomeScreenTest, ChestReadiedInALevelFliesInOnceOnTheWayHome) {
     Manager().GamePass();
     Seconds(kFlyInDone);
     // Not while the player is away: on the return.
-    EXPECT_EQ(StandInCalls::Count(kRedFlyIn), 0);
+    EXPECT_EQ(InFlight(kRedFlyIn), 0);
     Manager().GameBack();
-    Seconds(0.5);
-    EXPECT_EQ(StandInCalls::Count(kRedFlyIn), 1);
+    Seconds(kAllInFlight);
+    EXPECT_EQ(InFlight(kRedFlyIn), 4);
     Seconds(kFlyInDone);
     EXPECT_EQ(Home().levelChestText->text, "10/10");
     ExpectReady(*Home().redTreasureButton, true);
@@ -118,7 +127,7 @@ TEST_F(HomeScreenTest, ChestReadiedInALevelFliesInOnceOnTheWayHome) {
     // Later returns only set it breathing again, in step with the play button.
     ToLevelAndBack();
     ToLevelAndBack();
-    EXPECT_EQ(StandInCalls::Count(kRedFlyIn), 1);
+    EXPECT_EQ(InFlight(kRedFlyIn), 0);
     ExpectReady(*Home().redTreasureButton, true);
     EXPECT_TRUE(Home().Red.IsPlaying());
     EXPECT_EQ(Home().redTreasureButton->GetTransform().LocalScale().x,
@@ -138,8 +147,9 @@ TEST_F(HomeScreenTest, ChestClaimedAwayWithTheNextReadyFliesInOnce) {
     Home().OpenLevelTreasure();
     ASSERT_TRUE(Home().CanPickLevelTreasure());
     Manager().GameBack();
+    Seconds(kAllInFlight);
+    EXPECT_EQ(InFlight(kRedFlyIn), 4);  // one fly-in, not two
     Seconds(kFlyInDone);
-    EXPECT_EQ(StandInCalls::Count(kRedFlyIn), 1);
     ExpectReady(*Home().redTreasureButton, true);
 }
 
@@ -159,7 +169,7 @@ TEST_F(HomeScreenTest, ClaimingTheReadyRedChestConsumesItAndArmsTheNextFlyIn) {
     TapWidget(open);
     Seconds(0.6);
     TapWidget(open);
-    EXPECT_EQ(StandInCalls::Count("AnimMoveTool.ShowAnim_Coin"), 1);  // the coins fly home
+    EXPECT_EQ(InFlight("CoinTemplate"), 1);  // the coins fly home, the first set off
     EXPECT_EQ(settings.GetInt("isFirstCanOpenLevelTreasure"), 0);
     EXPECT_EQ(settings.GetInt("CanPick-Level"), 15);
     ExpectReady(*Home().redTreasureButton, false);

@@ -21,7 +21,9 @@
 #include "game/data/coins_manager.h"
 #include "game/data/game_progress_manager.h"
 #include "game/ui/home_ui.h"
+#include "game/services/ad_manager.h"
 #include "game/ui/level_time_out.h"
+#include "game/ui/shop_panel.h"
 #include "game/ui/treasure_reward.h"
 #include "game/util/common_util.h"
 #include "tests/game/ui/booster_fixture.h"
@@ -33,16 +35,20 @@ namespace {
 struct Holdings {
     int coins = 0, totalCoins = 0, piggy = 0, tips = 0, freezes = 0, stars = 0, canPickLevel = 0, canPickStar = 0;
     int savedSeconds = -1;  // the saved level's clock, -1 with none
+    std::string giftDue;     // the shop's next gift
+    int videosLeft = 0;      // the shop's videos left today
 
     auto Tie() const {
-        return std::tie(coins, totalCoins, piggy, tips, freezes, stars, canPickLevel, canPickStar, savedSeconds);
+        return std::tie(coins, totalCoins, piggy, tips, freezes, stars, canPickLevel, canPickStar, savedSeconds, giftDue,
+                        videosLeft);
     }
     bool operator==(const Holdings& other) const { return Tie() == other.Tie(); }
     std::string Text() const {
         return "coins " + std::to_string(coins) + "/" + std::to_string(totalCoins) + ", piggy " + std::to_string(piggy) +
                ", boosters " + std::to_string(tips) + "/" + std::to_string(freezes) + ", stars " +
                std::to_string(stars) + ", chests at " + std::to_string(canPickLevel) + " and " +
-               std::to_string(canPickStar) + ", saved clock " + std::to_string(savedSeconds);
+               std::to_string(canPickStar) + ", saved clock " + std::to_string(savedSeconds) + ", gift due " + giftDue +
+               ", videos left " + std::to_string(videosLeft);
     }
 };
 
@@ -126,6 +132,8 @@ protected:
         h.canPickStar = Manager().homeUI->canPickStar;
         const std::optional<std::string> saved = engine::ReadFile(folder / "data" / "GamePreviousSessionData.dat");
         if (saved) h.savedSeconds = nlohmann::json::parse(*saved, nullptr, false).value("leftTime", -2);
+        h.giftDue = disk_->GetString(ShopPanelModel::kCanPickFreeCoinTimeKey);
+        h.videosLeft = disk_->GetInt(ShopPanelModel::kTodayCanPickCoinsCountKey, -1);
         world.reset();
         disk_.reset();
         engine::SettingsStore::SetCurrent(&settings);
@@ -205,6 +213,48 @@ TEST_F(PayAndConsumeKillTest, ThePiggyBankIsPaidAndEmptiedTogether) {
     stored_ = {{"LOCALKEY_COINS", 40}, {"LOCALKEY_PIGGYBANK_COINS", 600}};
     ExpectAllOrNothing([this] { LaunchOnDisk(5); },
                        [] { CoinsManager::Instance().AddAndClearPiggyBank(); }, BeforeOrAfter);
+}
+
+TEST_F(PayAndConsumeKillTest, TheShopsGiftAndVideosArePaidAndBookedTogether) {
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "gift");
+        stored_ = {{"LOCALKEY_COINS", 40}};
+        ExpectAllOrNothing(
+            [this] {
+                LaunchOnDisk(5);
+                world->driver.RunUntil([] { return !OpenGamePanel::IsShowing(); }, kMostLoadingFrames);
+                RewardedAd::readyVideos = 1;
+                TapWidget(Manager().homeUI->shopButton->GetObject());
+                Seconds(0.6);
+            },
+            [this, video] {
+                ShopPanel& shop = *OpenPopup("Shop")->GetComponent<ShopPanel>();
+                TapWidget((video ? shop.ADSCoin : shop.FreeCoinButton)->GetObject());
+            },
+            BeforeOrAfter);
+    }
+}
+
+// The bank's share of a won level is recorded with the win: it is in the
+// bank after the next launch whenever the win is.
+TEST_F(PayAndConsumeKillTest, AWonLevelsPiggyBankCoinsAreNeverLost) {
+    stored_ = {{"LOCALKEY_PIGGYBANK_COINS", 100}};
+    ExpectAllOrNothing(
+        [this] {
+            LaunchOnDisk(5);
+            StartLevel();
+            Settle();
+            for (int kind = 0; kind + 1 < Play().levelData.amount; ++kind) ClearKind(kind);
+        },
+        [this] {
+            ClearKind(Play().levelData.amount - 1, 0);
+            for (int frame = 0; frame < 400 && !OpenPopup("Piggy_Anim"); ++frame) Frames(1);
+            EXPECT_TRUE(OpenPopup("Piggy_Anim"));
+        },
+        [](const Holdings& before, const Holdings& after) {
+            EXPECT_EQ(after.piggy, before.piggy + 50);
+            return BeforeOrAfter(before, after);
+        });
 }
 
 // What is bought comes first: a kill between the two leaves the extra time

@@ -1,4 +1,4 @@
-// No social network SDK on the desktop.
+// No social network SDK on desktops or in the browser.
 #include "engine/platform/social_sdk.h"
 
 namespace engine {

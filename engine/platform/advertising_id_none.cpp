@@ -1,4 +1,4 @@
-// The desktop has no advertising id.
+// Neither desktops nor browsers have an advertising id.
 #include "engine/platform/advertising_id.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"

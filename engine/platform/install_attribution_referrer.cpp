@@ -1,6 +1,7 @@
-// Install attribution on the desktop: the conversion data is the launch's
-// referrer, answered a few frames after tracking starts, as a mobile SDK
-// would answer from its servers.
+// Install attribution on desktops and in the browser: the conversion data is
+// the launch's referrer (the browser's is its page address's query), answered
+// a few frames after tracking starts, as a mobile SDK would answer from its
+// servers.
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/install_attribution.h"
