@@ -28,9 +28,10 @@ std::string BotLevelResult::Line() const {
                                            : timedOut        ? "timed out, continued, won"
                                                              : "won";
     std::snprintf(line, sizeof line,
-                  "level %d: amount %d, time %d s, %s, %.1f s used, %d s left, %d pairs cleared, %d stars earned, "
-                  "%d taps, %d mistakes, %d tips, %d freezes",
-                  level, amount, time, outcome, secondsUsed, clockLeft, pairsCleared, starsEarned, taps, mistakes,
+                  "level %d: amount %d, time %d s, %s, %.1f s used, %d s left (%.0f %% of the clock), %d pairs cleared, "
+                  "%d stars earned, %d taps, %d mistakes, %d tips, %d freezes",
+                  level, amount, time, outcome, secondsUsed, clockLeft, time > 0 ? 100.0 * clockLeft / time : 0.0,
+                  pairsCleared, starsEarned, taps, mistakes,
                   tipsUsed, freezesUsed);
     std::string text = line;
     for (const std::string& event : events) text += "; " + event;
