@@ -26,6 +26,14 @@ bool ParseNumber(const std::string& text, T& out) {
     return !in.fail() && in.peek() == std::char_traits<char>::eof();
 }
 
+// "WxH" with both sides from 64 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 64 &&
+           height >= 64 && width <= 8192 && height <= 8192;
+}
+
 }  // namespace
 
 std::string CliUsage() {
@@ -50,6 +58,8 @@ std::string CliUsage() {
            "  --api-url URL     the game's server (default: the deployment settings, PM_API_URL)\n"
            "  --referrer TEXT   how this install came, as \"af_status=Non-organic&media_source=...\";\n"
            "                    none: the attribution never answers\n"
+           "  --size WxH        window (or screen) size in pixels, e.g. 1080x2400 (default 540x960)\n"
+           "  --notch PX        simulate a notch taking PX pixels off the top of the screen\n"
            "  --help            show this text\n";
 }
 
@@ -108,6 +118,14 @@ CliParse ParseCli(const std::vector<std::string>& args) {
             if (!v) break;
             if (!ParseNumber(*v, o.startLevel) || o.startLevel < 1)
                 result.error = "--start-level takes a whole number >= 1, not '" + *v + "'";
+        } else if (arg == "--size") {
+            const std::string* v = value("WIDTHxHEIGHT");
+            if (!v) break;
+            if (!ParseSize(*v, o.width, o.height)) result.error = "--size takes WIDTHxHEIGHT from 64 to 8192, not '" + *v + "'";
+        } else if (arg == "--notch") {
+            const std::string* v = value("pixels");
+            if (!v) break;
+            if (!ParseNumber(*v, o.notch) || o.notch < 0) result.error = "--notch takes whole pixels >= 0, not '" + *v + "'";
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {
@@ -136,6 +154,8 @@ CliParse ParseCli(const std::vector<std::string>& args) {
     }
     // The level's profile replaces what the folder holds: never a player's own by accident.
     if (!result.error && o.startLevel > 0 && o.dataDir.empty()) result.error = "--start-level needs --data-dir";
+    if (!result.error && o.notch >= (o.height > 0 ? o.height : 960) / 2)
+        result.error = "--notch " + std::to_string(o.notch) + " leaves too little of the screen";
     return result;
 }
 

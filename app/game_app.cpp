@@ -32,6 +32,8 @@ namespace app {
 
 namespace {
 
+constexpr int kLevelsWithoutDisplay = 3;
+
 // Exit code of a second copy of the game on the same data folder.
 constexpr int kAlreadyRunning = 3;
 
@@ -109,7 +111,14 @@ int RunGame(const CliOptions& options) {
     if (windowed) {
         code = RunWindowed(options, haveDisplay);
     } else if (!options.headless && !options.autoplay) {
-        std::fputs("no display: running headless (--screenshot FILE renders a picture offscreen)\n", stderr);
+        // Something to watch all the same: the bot plays a few levels and says how each went.
+        std::fputs("no display: the bot plays three levels headless instead; "
+                   "--screenshot FILE renders a picture offscreen (see --size, --notch)\n",
+                   stderr);
+        CliOptions bot = options;
+        bot.autoplay = true;
+        bot.levels = kLevelsWithoutDisplay;
+        code = RunGameSceneHeadless(bot);
     }
     if (!code) code = RunGameSceneHeadless(options);
     if (const int signal = engine::TerminationSignal()) {

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/autoplay_bot.h"
+#include "engine/render/screen.h"
+#include "engine/ui/safe_area.h"
 #include "game/scene/headless_game.h"
 
 namespace app {
@@ -41,6 +43,8 @@ int RunBot(game::HeadlessGame& world, const CliOptions& options) {
 }  // namespace
 
 int RunGameSceneHeadless(const CliOptions& options) {
+    if (options.width > 0) engine::Screen::SetSize(options.width, options.height);
+    engine::SafeArea::SimulateNotch(options.notch);
     game::HeadlessGame world;
     int code = 0;
     if (options.autoplay) {

@@ -8,6 +8,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
 #include "engine/ui/canvas_draw_source.h"
+#include "engine/ui/safe_area.h"
 #include "engine/window/window.h"
 #include "game/scene/game_scene.h"
 
@@ -27,11 +28,17 @@ std::optional<int> RunWindowed(const CliOptions& options, bool haveDisplay) {
     // same picture every run, at full speed.
     windowOptions.frameCap = screenshot ? 0 : options.fps;
     if (!haveDisplay) windowOptions.videoDriver = "offscreen";
+    if (options.width > 0) {
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+    }
     engine::WindowOpenResult opened = engine::WindowSystem::Open(windowOptions);
     if (!opened.window) {
         engine::Log::Error("no window (" + opened.error + "); running headless");
         return std::nullopt;
     }
+    // After the window has set the screen's size, which resets the safe area.
+    engine::SafeArea::SimulateNotch(options.notch);
     engine::RendererCreateResult made = engine::Renderer::Create(*opened.window);
     if (!made.renderer) {
         engine::Log::Error("no renderer (" + made.error + "); running headless");

@@ -6,6 +6,9 @@
 
 #include "app/autoplay_bot.h"
 #include "bench/drawn_game.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/picture_changes.h"
+#include "game/scene/effect_parts.h"
 
 namespace bench {
 namespace {
@@ -102,6 +105,66 @@ void BM_BotLevelFrameTimes(benchmark::State& state) {
     state.counters["played_s"] = played / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BotLevelFrameTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr int kParticlesEach = 250;
+
+// Emits until it holds its cap, and holds it: each particle outlives the
+// time it takes to fill the cap.
+void KeepFull(engine::ParticleSystem& system) {
+    system.maxParticles = kParticlesEach;
+    system.looping = true;
+    system.bursts.clear();
+    system.rateOverTime = 500;
+    system.startLifetime = {3, 3};
+    system.colorOverLifetime.keys.clear();
+}
+
+// The largest level at rest at 540 x 960 with 500 particles alive (the
+// freeze's snow over the board, the win's confetti on the level screen),
+// against as many frames of the same screen with them cleared after, kept
+// and with its play picture drawn again every frame: live world-space
+// particles make the picture redraw (redraw_add_ms), and the particles add
+// their own work on top of that (particles_add_ms; goal: 0.5 ms or less).
+void BM_SettledFrameWith500Particles(benchmark::State& state) {
+    DrawnGame game(540, 960);
+    if (!game.Ok()) return state.SkipWithError(game.error.c_str());
+    game.StartLevel(LargestLevel());
+    engine::Scene& scene = game.world->engine.GetScene();
+    engine::ParticleSystem& snow = game::scene_parts::BuildFreezeSnow(scene, {0, 0, 0});
+    KeepFull(snow);
+    engine::Transform& hud = game.world->game.play->gamePlayUI->GetTransform();
+    game::scene_parts::BuildWinBurst(scene, hud);
+    auto* confetti = hud.Find("ConfettiWarm")->GetObject().GetComponent<engine::ParticleSystem>();
+    KeepFull(*confetti);
+    confetti->gravity = {0, 0, 0};
+    confetti->startSpeed = {20, 60};
+    confetti->radius = 400;
+    snow.Play();
+    confetti->Play();
+    game.Draw(false);
+    game.world->driver.RunFrames(kSettleFrames);
+    game.Draw(true);
+    for (int i = 0; i < kWarmFrames; ++i) game.Frame();
+    state.counters["particles"] = engine::ParticleSystem::LiveParticles();
+    std::vector<double> with, without;
+    for (auto _ : state) with.push_back(game.Frame());
+    snow.Stop(true);
+    confetti->Stop(true);
+    for (std::size_t i = 0; i < with.size(); ++i) without.push_back(game.Frame());
+    // The board's picture drawn again every frame as live world-space
+    // particles make it, with no particles: what they cost beyond the redraw.
+    std::vector<double> redrawn;
+    for (std::size_t i = 0; i < with.size(); ++i) {
+        engine::MarkPicturesChanged();
+        redrawn.push_back(game.Frame());
+    }
+    Report(state, "with_particles", with);
+    Report(state, "without", without);
+    Report(state, "redrawn_without", redrawn);
+    state.counters["particles_add_ms"] = (Mean(with) - Mean(redrawn)) * 1e3;
+    state.counters["redraw_add_ms"] = (Mean(redrawn) - Mean(without)) * 1e3;
+}
+BENCHMARK(BM_SettledFrameWith500Particles)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 }  // namespace bench

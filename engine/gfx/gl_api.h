@@ -27,6 +27,7 @@ namespace engine {
     X(PFNGLBINDTEXTUREPROC, BindTexture)                            \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                    \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                \
+    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                    \
     X(PFNGLBUFFERDATAPROC, BufferData)                              \
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                        \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)      \
@@ -47,6 +48,7 @@ namespace engine {
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                                \
     X(PFNGLDEPTHMASKPROC, DepthMask)                                \
     X(PFNGLDISABLEPROC, Disable)                                    \
+    X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)            \
     X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                            \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                          \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)        \
@@ -75,6 +77,7 @@ namespace engine {
     X(PFNGLREADBUFFERPROC, ReadBuffer)                              \
     X(PFNGLREADPIXELSPROC, ReadPixels)                              \
     X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)            \
+    X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
     X(PFNGLSCISSORPROC, Scissor)                                    \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                          \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                              \

@@ -1,5 +1,6 @@
 #include "engine/gfx/gpu_texture_cache.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/gfx/gl_api.h"
@@ -23,11 +24,24 @@ unsigned NewTexture(int width, int height, const void* rgba) {
     return id;
 }
 
+// Shown before its camera first draws, a new target is clear, not garbage.
+// Passes set their scissor after fetching textures, so it can be dropped here.
+void ClearBound() {
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl.DepthMask(GL_TRUE);
+    gl.ClearColor(0, 0, 0, 0);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 }  // namespace
 
 GpuTextureCache::GpuTextureCache() {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = NewTexture(1, 1, white);
+    GLint maxSamples = 1;
+    gl.GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    maxSamples_ = maxSamples > 1 ? maxSamples : 1;
 }
 
 GpuTextureCache::~GpuTextureCache() {
@@ -37,7 +51,10 @@ GpuTextureCache::~GpuTextureCache() {
 
 void GpuTextureCache::Release(Entry& entry) {
     if (entry.framebuffer) gl.DeleteFramebuffers(1, &entry.framebuffer);
+    if (entry.resolved) gl.DeleteFramebuffers(1, &entry.resolved);
+    if (entry.resolvedDepth) gl.DeleteRenderbuffers(1, &entry.resolvedDepth);
     if (entry.depth) gl.DeleteRenderbuffers(1, &entry.depth);
+    if (entry.samples) gl.DeleteRenderbuffers(1, &entry.samples);
     if (entry.texture) gl.DeleteTextures(1, &entry.texture);
     entry = {};
 }
@@ -65,28 +82,53 @@ void GpuTextureCache::Upload(Entry& entry, const Texture& texture) {
 
 void GpuTextureCache::BuildTarget(Entry& entry, const Texture& texture) {
     const int w = texture.RenderWidth(), h = texture.RenderHeight();
+    const int samples = std::clamp(texture.antiAliasing, 1, maxSamples_);
     GLint previous = 0;
     gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     Release(entry);
     entry.texture = NewTexture(w, h, nullptr);
     gl.GenRenderbuffers(1, &entry.depth);
     gl.BindRenderbuffer(GL_RENDERBUFFER, entry.depth);
-    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
     gl.GenFramebuffers(1, &entry.framebuffer);
     gl.BindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
-    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
+    if (samples > 1) {
+        gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+        gl.GenRenderbuffers(1, &entry.samples);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, entry.samples);
+        gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, entry.samples);
+        ClearBound();
+        gl.GenRenderbuffers(1, &entry.resolvedDepth);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, entry.resolvedDepth);
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        gl.GenFramebuffers(1, &entry.resolved);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, entry.resolved);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, entry.resolvedDepth);
+        ClearBound();
+        gl.BindRenderbuffer(GL_RENDERBUFFER, entry.depth);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+    } else {
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
+    }
     gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, entry.depth);
-    // Shown before its camera first draws, a new target is clear, not garbage.
-    // Passes set their scissor after fetching textures, so it can be dropped here.
-    gl.Disable(GL_SCISSOR_TEST);
-    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    gl.DepthMask(GL_TRUE);
-    gl.ClearColor(0, 0, 0, 0);
-    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ClearBound();
     gl.BindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
+    entry.sampleCount = texture.antiAliasing;
     entry.width = w;
     entry.height = h;
     entry.version = texture.Version();
+}
+
+unsigned GpuTextureCache::Resolve(const std::shared_ptr<Texture>& target) {
+    Entry& entry = Target(target);
+    if (!entry.resolved) return entry.framebuffer;
+    const int w = target->RenderWidth(), h = target->RenderHeight();
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, entry.framebuffer);
+    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, entry.resolved);
+    gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    return entry.resolved;
 }
 
 unsigned GpuTextureCache::Sampled(const std::shared_ptr<Texture>& texture) {
@@ -102,7 +144,8 @@ unsigned GpuTextureCache::Sampled(const std::shared_ptr<Texture>& texture) {
 GpuTextureCache::Entry& GpuTextureCache::Target(const std::shared_ptr<Texture>& target) {
     bool fresh = false;
     Entry& entry = slots_.Slot(target, Release, fresh);
-    if (!entry.framebuffer || entry.width != target->RenderWidth() || entry.height != target->RenderHeight())
+    if (!entry.framebuffer || entry.width != target->RenderWidth() || entry.height != target->RenderHeight() ||
+        entry.sampleCount != target->antiAliasing)
         BuildTarget(entry, *target);
     return entry;
 }

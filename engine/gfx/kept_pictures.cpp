@@ -43,7 +43,10 @@ KeptPictures::Key KeptPictures::MakeKey(const Camera& camera, const std::vector<
         if (((camera.cullingMask >> (instance.layer & 31)) & 1u) == 0) continue;
         const Material& m = *instance.material;
         key.instances.push_back({*instance.mesh, instance.model, m.color, static_cast<int>(m.shading),
-                                 m.GetFloat("gloss", 0.0f), m.texture, m.texture ? m.texture->Version() : 0});
+                                 m.GetFloat("gloss", 0.0f),
+                                 {m.GetFloat("sweep"), m.GetFloat("sweepWidth", 0.1f), m.GetFloat("sweepPeriod", 1.0f),
+                                  m.GetFloat("sweepPhase")},
+                                 m.texture, m.texture ? m.texture->Version() : 0});
     }
     return key;
 }
@@ -58,7 +61,7 @@ bool KeptPictures::Same(const Key& a, const Key& b) {
         const InstanceKey& x = a.instances[i];
         const InstanceKey& y = b.instances[i];
         if (!SameOwner(x.mesh, y.mesh) || !SameMatrix(x.model, y.model) || !(x.color == y.color) ||
-            x.shading != y.shading || x.gloss != y.gloss || x.textureVersion != y.textureVersion ||
+            x.shading != y.shading || x.gloss != y.gloss || x.sweep != y.sweep || x.textureVersion != y.textureVersion ||
             (x.texture.expired() != y.texture.expired()) || (!x.texture.expired() && !SameOwner(x.texture, y.texture)))
             return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -19,7 +20,7 @@ class Texture;
 // draw exactly that again, the texture still holds it and the pass is
 // skipped. The key holds everything the mesh pass reads: the camera, its
 // target's size, the light and every instance on its layers (mesh, pose,
-// material colour, shading, gloss and texture), and MarkPicturesChanged's count for
+// material colour, shading, gloss, light band and texture), and MarkPicturesChanged's count for
 // what other passes draw.
 class KeptPictures {
 public:
@@ -37,6 +38,7 @@ private:
         Color color;
         int shading;
         float gloss;
+        std::array<float, 4> sweep;
         std::weak_ptr<Texture> texture;
         std::uint64_t textureVersion;
     };

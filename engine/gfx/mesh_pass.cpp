@@ -22,7 +22,7 @@ bool MeshPass::Program::Build(bool gles, const char* vertex, const char* fragmen
         {&Program::lightColor, "uLightColor"},         {&Program::ambient, "uAmbient"},
         {&Program::cameraPos, "uCameraPos"},           {&Program::shadowMap, "uShadowMap"},
         {&Program::shadowStrength, "uShadowStrength"}, {&Program::shadowTexel, "uShadowTexel"},
-        {&Program::shadowBias, "uShadowBias"}};
+        {&Program::shadowBias, "uShadowBias"},         {&Program::sweep, "uSweep"}};
     for (const auto& [field, name] : kUniforms) this->*field = shader.Uniform(name);
     return true;
 }
@@ -80,6 +80,8 @@ void MeshPass::Draw(const Camera& camera, const std::vector<MeshInstance>& insta
         }
         gl.Uniform4f(current->color, m.color.r, m.color.g, m.color.b, m.color.a);
         gl.Uniform1f(current->gloss, m.GetFloat("gloss", 0.0f));
+        gl.Uniform4f(current->sweep, m.GetFloat("sweep"), m.GetFloat("sweepWidth", 0.1f),
+                     m.GetFloat("sweepPeriod", 1.0f), m.GetFloat("sweepPhase"));
         gl.BindTexture(GL_TEXTURE_2D, textures.Sampled(m.texture));
     });
     stats.drawCalls += counts.drawCalls;

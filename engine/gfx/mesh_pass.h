@@ -31,9 +31,10 @@ struct FrameLighting {
 
 // Draws a camera's view of the mesh instances: one instanced draw per mesh
 // and material, front faces only, depth tested, each with its material's
-// shading (lit, or flat for floors). Whatever it reads from the
-// camera, the light or a material also goes into KeptPictures' key, or a
-// change to it would leave a kept picture stale.
+// shading (lit, or flat for floors). A lit material's "sweep" floats
+// (strength, width, period, phase) run a band of light over it. Whatever it
+// reads from the camera, the light or a material also goes into
+// KeptPictures' key, or a change to it would leave a kept picture stale.
 class MeshPass {
 public:
     explicit MeshPass(unsigned instanceBuffer) : drawer_(instanceBuffer) {}
@@ -46,7 +47,7 @@ private:
     struct Program {
         ShaderProgram shader;
         int viewProjection, shadowMatrix, color, texture, gloss, toLight, lightColor, ambient, cameraPos, shadowMap,
-            shadowStrength, shadowTexel, shadowBias;
+            shadowStrength, shadowTexel, shadowBias, sweep;
         bool Build(bool gles, const char* vertex, const char* fragment, std::string& error);
         void SetFrame(const Camera& camera, const FrameLighting& lighting) const;
     };

@@ -9,6 +9,7 @@
 #include "engine/gfx/mesh_instances.h"
 #include "engine/gfx/mesh_lods.h"
 #include "engine/gfx/mesh_pass.h"
+#include "engine/gfx/particle_pass.h"
 #include "engine/gfx/shadow_map.h"
 #include "engine/gfx/ui_pass.h"
 #include "engine/log/log.h"
@@ -87,11 +88,13 @@ bool Renderer::Build(std::string& error) {
     meshes_ = std::make_unique<GpuMeshCache>(instanceBuffer_);
     textures_ = std::make_unique<GpuTextureCache>();
     meshPass_ = std::make_unique<MeshPass>(instanceBuffer_);
+    particlePass_ = std::make_unique<ParticlePass>();
     keptPictures_ = std::make_unique<KeptPictures>();
     lods_ = std::make_unique<MeshLods>();
     uiPass_ = std::make_unique<UiPass>();
     const bool gles = window_.IsGles();
-    if (!meshPass_->Build(gles, error) || !uiPass_->Build(gles, error)) return false;
+    if (!meshPass_->Build(gles, error) || !particlePass_->Build(gles, error) || !uiPass_->Build(gles, error))
+        return false;
     if (options_.shadows) {
         shadowMap_ = std::make_unique<ShadowMap>(options_.shadowMapSize, instanceBuffer_);
         if (!shadowMap_->Build(gles, error)) return false;
@@ -106,6 +109,7 @@ bool Renderer::Build(std::string& error) {
 Renderer::~Renderer() {
     // GL objects go before the buffer their vertex arrays point into.
     uiPass_.reset();
+    particlePass_.reset();
     shadowMap_.reset();
     meshPass_.reset();
     textures_.reset();
@@ -164,6 +168,10 @@ void Renderer::RenderScene(const Scene& scene) {
         stats_.lighterMeshes += lods_->UseLighter(
             seen, *camera, toTexture ? camera->targetTexture->RenderHeight() : screenHeight);
         meshPass_->Draw(*camera, seen, lighting, *meshes_, *textures_, stats_);
+        // The samples go into the texture now; soft-edged particles draw on it
+        // at one sample a pixel, which costs a quarter of drawing them on the samples.
+        if (toTexture) gl.BindFramebuffer(GL_FRAMEBUFFER, textures_->Resolve(camera->targetTexture));
+        particlePass_->Draw(scene, *camera, *textures_, stats_);
         ++stats_.cameras;
     }
 

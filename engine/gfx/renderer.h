@@ -15,6 +15,7 @@ class GpuTextureCache;
 class KeptPictures;
 class MeshLods;
 class MeshPass;
+class ParticlePass;
 class ShadowMap;
 class UiPass;
 
@@ -26,10 +27,11 @@ struct RendererOptions {
 struct RendererCreateResult;
 
 // The OpenGL renderer. Each frame: every active camera in depth order draws
-// the meshes on its culling layers into its target texture or the screen,
-// then the UI draw list goes over the screen. A camera drawing into a
-// texture keeps its last picture while nothing it shows has changed. Meshes
-// drawn small are drawn with a lighter copy (MeshLods).
+// the meshes on its culling layers, then the world-space particles on them,
+// into its target texture or the screen; then the UI draw list goes over the
+// screen. A camera drawing into a texture keeps its last picture while
+// nothing it shows has changed. Meshes drawn small are drawn with a lighter
+// copy (MeshLods).
 class Renderer final : public RenderSystem {
 public:
     // Loads GL from the window's context and builds the shaders. On failure
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<GpuMeshCache> meshes_;
     std::unique_ptr<GpuTextureCache> textures_;
     std::unique_ptr<MeshPass> meshPass_;
+    std::unique_ptr<ParticlePass> particlePass_;
     std::unique_ptr<KeptPictures> keptPictures_;
     std::unique_ptr<MeshLods> lods_;
     std::unique_ptr<ShadowMap> shadowMap_;

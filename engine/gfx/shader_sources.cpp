@@ -50,8 +50,18 @@ uniform mat4 uShadowMatrix;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform float uShadowBias;
+uniform vec4 uSweep;  // a light band: strength, half width and period (metres), phase (0 to 1)
 
 layout(location = 0) out vec4 fragColor;
+
+// A bright band running diagonally across the ground plane, one every period,
+// as far along as the phase says: it passes over whatever wears the material.
+float Sweep() {
+    if (uSweep.x <= 0.0) return 0.0;
+    float along = (vWorldPos.x + vWorldPos.z) * 0.70710678;
+    float offset = (fract(along / uSweep.z - uSweep.w) - 0.5) * uSweep.z;
+    return uSweep.x * (1.0 - smoothstep(0.0, uSweep.y, abs(offset)));
+}
 
 float Lit() {
     if (uShadowStrength <= 0.0) return 1.0;
@@ -90,7 +100,7 @@ void main() {
         spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, clamp(uGloss, 0.0, 1.0))) * uGloss * 0.6 * lit;
     }
 
-    vec3 color = albedo.rgb * (ambient * 0.7 + diffuse * 0.65) + uAmbient * rim + uLightColor * spec;
+    vec3 color = albedo.rgb * (ambient * 0.7 + diffuse * 0.65) + uAmbient * rim + uLightColor * spec + vec3(Sweep());
     fragColor = vec4(color, albedo.a);
 }
 )";

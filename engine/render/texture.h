@@ -47,6 +47,10 @@ public:
     }
     std::uint64_t Version() const { return version_; }
     std::string name;
+    // Render targets: samples per pixel the camera draws with (1: none). The
+    // renderer resolves them into the texture after the camera's pass, so
+    // edges are smoothed; it asks the GPU for no more than it offers.
+    int antiAliasing = 1;
 
 private:
     int Scaled(int size) const {

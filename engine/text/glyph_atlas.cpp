@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-// A free pixel around each glyph keeps filtering from bleeding neighbours in.
+// A free pixel on every side of each glyph (not only after it: a glyph at
+// the atlas's edge would take the edge's clamp instead) keeps filtering from
+// bleeding neighbours in, so a glyph draws the same wherever it was packed.
 constexpr int kPadding = 1;
 
 void ClearToTransparentWhite(std::vector<std::uint8_t>& pixels, std::size_t fromByte) {
@@ -43,6 +45,8 @@ AtlasGlyph GlyphAtlas::Get(const FontFace& face, unsigned glyphIndex, int pixelS
             Restart();
             if (!Place(glyph.width, glyph.height, glyph.x, glyph.y)) glyph.width = glyph.height = 0;
         }
+        glyph.x += kPadding;
+        glyph.y += kPadding;
         if (glyph.width > 0) Blit(glyph, bitmap);
     }
     return glyphs_.emplace(key, glyph).first->second;
@@ -56,7 +60,7 @@ Rect GlyphAtlas::UvRect(const AtlasGlyph& glyph) const {
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
-    int w = width + kPadding, h = height + kPadding;
+    int w = width + 2 * kPadding, h = height + 2 * kPadding;
     if (w > kWidth || h > kMaxHeight) return false;
     // The lowest shelf it fits on without wasting more than a third of its height.
     Shelf* best = nullptr;

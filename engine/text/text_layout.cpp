@@ -18,7 +18,6 @@ struct LaidChar {
     char32_t codePoint;
     const TextRun* run;
     AtlasGlyph glyph;
-    float unitsPerPixel;
     float advance;
     float ascender, descender, lineHeight;
 };
@@ -44,7 +43,7 @@ public:
             bool bold = s_.bold || run.bold;
             for (char32_t cp : DecodeUtf8(run.text)) {
                 if (cp == U'\r') continue;
-                LaidChar c{cp, &run, {}, upp, 0, m.ascender * upp, m.descender * upp, m.lineHeight * upp};
+                LaidChar c{cp, &run, {}, 0, m.ascender * upp, m.descender * upp, m.lineHeight * upp};
                 if (cp != U'\n') {
                     c.glyph = Fonts::Glyph(*s_.font, cp == U'\t' ? U' ' : cp, pixelSize, bold);
                     c.advance = c.glyph.advance * upp;
@@ -183,9 +182,11 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings
             const AtlasGlyph& g = c.glyph;
             if (g.width > 0 && !IsBreakingSpace(c.codePoint)) {
                 GlyphQuad q;
-                q.position = {Snap(pen + static_cast<float>(g.bearingX) * c.unitsPerPixel, ppu),
-                              baseline + static_cast<float>(g.bearingY - g.height) * c.unitsPerPixel,
-                              static_cast<float>(g.width) * c.unitsPerPixel, static_cast<float>(g.height) * c.unitsPerPixel};
+                // Exactly the glyph's pixels on whole screen pixels: the atlas
+                // is sampled texel for texel, never resampled.
+                q.position = {Snap(pen, ppu) + static_cast<float>(g.bearingX) / ppu,
+                              baseline + static_cast<float>(g.bearingY - g.height) / ppu,
+                              static_cast<float>(g.width) / ppu, static_cast<float>(g.height) / ppu};
                 q.uv = Fonts::Atlas().UvRect(g);
                 q.color = c.run->color;
                 q.face = g.face;
@@ -201,17 +202,25 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings
 TextLayout LayoutTextBestFit(const std::vector<TextRun>& runs, TextLayoutSettings s, int minSize, int maxSize) {
     minSize = std::max(1, minSize);
     maxSize = std::max(minSize, maxSize);
+    // A run with a size of its own (<size=N>) shrinks in step with the rest:
+    // a fixed size would keep the text from ever fitting.
+    std::vector<TextRun> sized = runs;
+    auto layoutAt = [&](int size) {
+        const float ratio = static_cast<float>(size) / static_cast<float>(maxSize);
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            if (runs[i].size) sized[i].size = *runs[i].size * ratio;
+        s.size = static_cast<float>(size);
+        return LayoutText(sized, s);
+    };
     int lo = minSize, hi = maxSize;
     while (lo < hi) {  // the largest size that fits; sizes below it fit as well
         int mid = (lo + hi + 1) / 2;
-        s.size = static_cast<float>(mid);
-        if (LayoutText(runs, s).fits)
+        if (layoutAt(mid).fits)
             lo = mid;
         else
             hi = mid - 1;
     }
-    s.size = static_cast<float>(lo);
-    return LayoutText(runs, s);
+    return layoutAt(lo);
 }
 
 }  // namespace engine

@@ -50,11 +50,12 @@ struct TextLayout {
 
 // Breaks lines on spaces, between CJK characters (not before closing
 // punctuation or after opening) and inside words too long for a line; '\n'
-// always breaks. Glyph positions are snapped to whole screen pixels.
+// always breaks. Glyph quads are the glyphs' own pixels, at whole screen pixels
+// from the box's lower left.
 TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings);
 
 // The largest whole size in [minSize, maxSize] whose layout fits the box
-// (minSize when none does).
+// (minSize when none does); runs sized by markup scale by size / maxSize.
 TextLayout LayoutTextBestFit(const std::vector<TextRun>& runs, TextLayoutSettings settings, int minSize, int maxSize);
 
 }  // namespace engine

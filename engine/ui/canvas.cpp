@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/angles.h"
@@ -12,6 +13,8 @@ namespace engine {
 float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
     if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(screenWidth / referenceResolution.x, screenHeight / referenceResolution.y);
     float logWidth = std::log(screenWidth / referenceResolution.x);
     float logHeight = std::log(screenHeight / referenceResolution.y);
     return std::exp(Lerp(logWidth, logHeight, Clamp01(matchWidthOrHeight)));

@@ -16,6 +16,7 @@ public:
     void BuildDrawList(UiDrawList& out) override;
 
 private:
+    void Build(UiDrawList& out);
     Scene& scene_;
     UiMesh mesh_;  // reused from graphic to graphic
 };

@@ -29,6 +29,12 @@ public:
     virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
     // Appends this graphic's triangles in local units.
     virtual void PopulateMesh(UiMesh& mesh, const GraphicContext& context) const = 0;
+    // Drawn moved so that its rectangle's lower left corner is on a whole
+    // screen pixel (text, whose glyphs are whole pixels from that corner).
+    virtual bool SnapsToPixels() const { return false; }
+    // The mesh is in screen pixels already, not in the rectangle's units
+    // (particles, which move in the canvas's world).
+    virtual bool MeshInScreenPixels() const { return false; }
 
     Color Tint() const { return tint_; }
     void SetTint(Color tint) { tint_ = tint; }

@@ -34,6 +34,7 @@ public:
 
     std::shared_ptr<Texture> MainTexture() const override { return Fonts::Atlas().GetTexture(); }
     void PopulateMesh(UiMesh& mesh, const GraphicContext& context) const override;
+    bool SnapsToPixels() const override { return true; }
 
     // The layout as drawn at this many pixels per canvas unit.
     TextLayout Layout(float pixelsPerUnit = 1) const;

@@ -20,7 +20,7 @@ namespace game::art {
 // booster_freeze, booster_recall, clock, pause, lock, plus_badge, settings,
 // shop, leaderboard, rays, cloud, progress_bar, loading_light, spinner, sound,
 // music, vibration, mail, language, video, arrow, toggle_on, toggle_off,
-// star_empty, gift.
+// star_empty, gift; for particles spark, confetti, flake.
 class GameSprites {
 public:
     static void Build();

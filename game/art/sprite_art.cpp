@@ -9,6 +9,7 @@ std::vector<SpriteArt> SpriteCatalogue() {
     AddBoosterArt(out);
     AddHomeArt(out);
     AddLoadingArt(out);
+    AddEffectArt(out);
     AddSettingsArt(out);
     return out;
 }

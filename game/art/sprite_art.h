@@ -28,6 +28,7 @@ void AddBoosterArt(std::vector<SpriteArt>& out);   // tip, freeze, recall, clock
 void AddFrameArt(std::vector<SpriteArt>& out);     // buttons, panel, close, check, hand, circle
 void AddHomeArt(std::vector<SpriteArt>& out);      // home buttons, chest glow, bars, clouds
 void AddLoadingArt(std::vector<SpriteArt>& out);   // the loading screen's light, the spinner
+void AddEffectArt(std::vector<SpriteArt>& out);    // particles: spark, confetti, flake
 void AddSettingsArt(std::vector<SpriteArt>& out);  // settings and shop icons, switches, rating stars, gift
 
 // Shared strokes of the style.

@@ -1,6 +1,7 @@
 #include "game/core/base_board_builder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/mesh_collider.h"
@@ -21,8 +22,20 @@ void BaseBoardBuilder::OnStart() {
 
 void BaseBoardBuilder::OnDestroy() { HomeUI::OnGomeHome.Remove(homeSubscription_); }
 
+float BaseBoardBuilder::ItemScaleFor(int pairs) {
+    // From 18 pairs on, items cover the floor well at their own size.
+    constexpr float kFullBoardPairs = 18;
+    if (pairs <= 0) return 1;
+    // On a grid of sixteenths: fewer rounding steps in the scaled hulls, which
+    // the desktop and web builds' physics must follow bit for bit.
+    const float scale = std::round(std::sqrt(kFullBoardPairs / static_cast<float>(pairs)) * 16) / 16;
+    return std::clamp(scale, 1.0f, kLargestItemScale);
+}
+
 engine::SceneObject& BaseBoardBuilder::CreatChess(ChessTemplate templateObject) {
     engine::SceneObject& instance = GetScene().Instantiate(*templateObject, content.Get());
+    const float board = ItemScaleFor(GamePlay::Instance().levelData.amount);
+    if (instance.GetComponent<engine::MeshRenderer>() == nullptr) instance.GetTransform().SetLocalScale({board, board, board});
     auto* renderer = instance.GetComponentInChildren<engine::MeshRenderer>(true);
     engine::SceneObject& obj = renderer ? renderer->GetObject() : instance;
     obj.SetLayer(ChessItem::kBoardLayer);

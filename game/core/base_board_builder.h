@@ -32,6 +32,11 @@ public:
 
     // One instance of a model, ready for physics; the caller adds its item.
     engine::SceneObject& CreatChess(ChessTemplate templateObject);
+    // The scale of an item's instance root on a board of this many pairs:
+    // small boards show their few items larger, up to kLargestItemScale,
+    // so that they cover about the same share of the floor as a full board's.
+    static float ItemScaleFor(int pairs);
+    static constexpr float kLargestItemScale = 1.875f;
     void CreatChessWithProgress(const std::vector<CacheChessData>& list);
     void CheckOutPlane();
     void CheckNearChess(engine::Vec3 point);

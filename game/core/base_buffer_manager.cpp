@@ -21,7 +21,7 @@ void BaseBufferManager::AddChess(ChessItem& chess) {
     if (chessList.size() == 1) {
         ChessItem* first = chessList.front().Get();
         if (first && first->isMoving) return;
-        if (first && first->id != chess.id) RecallOneChess();
+        if (first && first->id != chess.id && RecallOneChess()) OnSentBack.Invoke(true);
     }
     SendChessToIndex(chess, Count());
 }

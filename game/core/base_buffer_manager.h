@@ -7,6 +7,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/core/chess_item.h"
+#include "game/util/multicast.h"
 
 namespace game {
 
@@ -20,6 +21,9 @@ public:
     static constexpr float leftEdge = 0.0f;
     static constexpr float chessW = 0.55f;
     static constexpr float m_RotateSpeed = 2.0f;
+    // Raised when an item has gone back to the board: true when a second
+    // item of another kind sent it back, false for the recall booster.
+    static inline Multicast<bool> OnSentBack;
     std::vector<engine::Ref<ChessItem>> chessList;
 
     void OnUpdate() override;

@@ -13,6 +13,7 @@ std::shared_ptr<engine::Texture> FitCameraTarget(engine::Camera& camera, int wid
     if (!camera.targetTexture) {
         camera.targetTexture = std::make_shared<engine::Texture>(width, height, true);
         camera.targetTexture->name = name;
+        camera.targetTexture->antiAliasing = kModelEdgeSamples;
     } else if (camera.targetTexture->Width() != width || camera.targetTexture->Height() != height) {
         camera.targetTexture->Resize(width, height);
     }

@@ -10,6 +10,10 @@
 
 namespace game {
 
+// Samples per pixel of the pictures of models (the board, the new models'
+// stage): their edges are smoothed rather than stair-stepped.
+inline constexpr int kModelEdgeSamples = 4;
+
 // The camera's render target at this size: made on first use (the engine's
 // render targets carry their own depth buffer), resized when the size moves on.
 std::shared_ptr<engine::Texture> FitCameraTarget(engine::Camera& camera, int width, int height, const char* name);

@@ -69,6 +69,8 @@ void ChessItem::Tobuffer() {
         GetTransform().SetLocalPosition({0, 0, 0});
         parent.SetPosition(p);
         GetTransform().SetLocalRotation(engine::Quat::Euler(rot));
+        boardScale_ = parent.LocalScale().x;
+        engine::Tweens::Scale(parent, 1.0f, 0.3f);
     }
     parent.SetRotation(engine::Quat::Euler(-15, 0, 0));
 }
@@ -77,6 +79,10 @@ void ChessItem::FallDown() {
     if (isTouch) scalePercent = 0;
     isTouch = false;
     GetTransform().SetLocalScale(originScale);
+    if (engine::Transform& parent = Parent(); &parent != &GetTransform()) {
+        engine::Tweens::Kill(parent);
+        parent.SetLocalScale({boardScale_, boardScale_, boardScale_});
+    }
     engine::Ref<ChessItem> self = this;
     engine::Tweens::Move(GetTransform(), {originPos.x, 2, originPos.z}, 0.5f).SetDelay(0.1f).OnComplete([self] {
         if (self) self->Enable();

@@ -63,6 +63,9 @@ public:
 
 private:
     engine::Rigidbody& AddBody();
+    // The instance root's scale on the board (a small level's items are
+    // larger); in the tray the root is at scale 1, so tray items keep their size.
+    float boardScale_ = 1;
 };
 
 }  // namespace game

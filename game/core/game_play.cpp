@@ -119,16 +119,6 @@ void GamePlay::AddChess(ChessItem& item) {
     CheckHelpTip();
 }
 
-void GamePlay::CheckHelpTip() {
-    if (GameManager::Instance().maxLevelID != 1 && levelData.targets != 1) return;
-    if (!boardBuilder || !gamePlayUI) return;
-    const auto& board = boardBuilder->allChess;
-    if (board.size() < 5 || !board.back())
-        gamePlayUI->DisHelpHandAnima();
-    else
-        gamePlayUI->HelpHandAnima(board.back()->GetTransform().Position());
-}
-
 void GamePlay::Break(engine::Vec3 pos, PropType propType) {
     if (GameManager::Instance().maxLevelID > 2) {
         if (isPlaying && gameTimer) gameTimer->AddCombo();

@@ -42,8 +42,11 @@ public:
     bool firstBreak = true;
     static inline bool isFirstFail = true;  // for the app's whole run
     bool isJaggedAnima = false;
+    engine::Ref<ChessItem> helpTarget;  // what the hand shows, while it shows
 
     void OnCreate() override;
+    // The tutorial hand follows the item it points at, and the player's choice.
+    void OnUpdate() override;
 
     void Play();
     void Restart();
@@ -55,6 +58,10 @@ public:
     void CheckWin();
     void CheckEndCombo();
     void CheckHelpTip();
+    // What the tutorial hand points at: the partner of the one item in the
+    // tray, else the last item of the board's list; only items lying on the
+    // board (one flying back from the tray is still in it). None: nothing to show.
+    ChessItem* HelpTarget() const;
     void SetupProgress();
     void CreatChess();
     void OnGameOver(bool success);

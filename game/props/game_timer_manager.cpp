@@ -13,8 +13,8 @@
 #include "game/services/audio_manager.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/widget_tweens.h"
-#include "game/util/common_util.h"
 #include "game/util/game_config_key.h"
+#include "game/util/time_text.h"
 
 namespace game {
 
@@ -198,7 +198,7 @@ void GameTimerManager::TimerDoShakeAnim() {
 }
 
 void GameTimerManager::ShowTime() {
-    if (timeText) timeText->text = NOVUCommonUtil::FormatTime2(leftTime);
+    if (timeText) timeText->text = LevelClockText(leftTime);
 }
 
 void GameTimerManager::ShowHeader(const std::shared_ptr<engine::Sprite>& sprite) {

@@ -1,7 +1,6 @@
 #include "game/props/item_add_light_moving.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -9,22 +8,17 @@
 
 namespace game {
 
-namespace {
-// The base material's own highlight, kept beside the animated one.
-constexpr const char* kBaseGloss = "baseGloss";
-}  // namespace
-
 std::shared_ptr<engine::Material> ItemAddLightMoving::MakeMaterial(const engine::Material& base, std::string name) {
     auto light = std::make_shared<engine::Material>(base);
     light->name = std::move(name);
-    light->SetFloat(kBaseGloss, base.GetFloat("gloss"));
+    light->SetFloat("sweep", kBandStrength);
+    light->SetFloat("sweepWidth", kBandHalfWidth);
+    light->SetFloat("sweepPeriod", kBandSpacing);
     return light;
 }
 
-float ItemAddLightMoving::Flash(double time) {
-    double phase = std::fmod(time, static_cast<double>(kPeriod));
-    if (phase >= kFlash) return 0;
-    return static_cast<float>(std::sin(std::numbers::pi * phase / kFlash));
+float ItemAddLightMoving::Phase(double time) {
+    return static_cast<float>(std::fmod(time, static_cast<double>(kPeriod)) / kPeriod);
 }
 
 void ItemAddLightMoving::SetMaterial(std::shared_ptr<engine::Material> lightMaterial) {
@@ -33,11 +27,7 @@ void ItemAddLightMoving::SetMaterial(std::shared_ptr<engine::Material> lightMate
 }
 
 void ItemAddLightMoving::OnUpdate() {
-    if (!material) return;
-    float flash = Flash(engine::GameTime().Time());
-    float b = 1 + kBrighten * flash;
-    material->color = {b, b, b, 1};
-    material->SetFloat("gloss", material->GetFloat(kBaseGloss) + kGlossRise * flash);
+    if (material) material->SetFloat("sweepPhase", Phase(engine::GameTime().Time()));
 }
 
 }  // namespace game

@@ -7,16 +7,16 @@
 
 namespace game {
 
-// The light sweep that makes a prop item stand out. The renderer reads only a
-// material's colour and "gloss", so the sweep is a bright flash of both that
-// passes over the item every couple of seconds. Every prop item sharing a
-// light-sweep material writes the same values, taken from the game clock.
+// The light sweep that makes a prop item stand out: a bright band that the
+// renderer runs across the item's material, once every period, moving with
+// the game clock. Every prop item sharing a light-sweep material writes the
+// same values.
 class ItemAddLightMoving : public engine::Component {
 public:
-    static constexpr float kPeriod = 2.0f;
-    static constexpr float kFlash = 0.6f;
-    static constexpr float kBrighten = 0.45f;
-    static constexpr float kGlossRise = 0.6f;
+    static constexpr float kPeriod = 1.6f;          // seconds from one band to the next
+    static constexpr float kBandStrength = 0.55f;
+    static constexpr float kBandHalfWidth = 0.09f;  // metres
+    static constexpr float kBandSpacing = 3.2f;     // metres between bands
 
     std::shared_ptr<engine::Material> material;
 
@@ -26,8 +26,8 @@ public:
 
     // A light-sweep material made from an item base material.
     static std::shared_ptr<engine::Material> MakeMaterial(const engine::Material& base, std::string name);
-    // The flash strength, 0 to 1, at a time on the game clock.
-    static float Flash(double time);
+    // How far the band has gone through its period, 0 to 1, at a time on the game clock.
+    static float Phase(double time);
 };
 
 }  // namespace game

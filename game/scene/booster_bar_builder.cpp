@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/shadow.h"
 #include "game/art/game_sprites.h"
 #include "game/scene/scene_parts.h"
 
@@ -55,8 +56,13 @@ BoosterButton MakeBoosterButton(engine::Scene& scene, engine::RectTransform& bar
 // multiplier, and a frost over it while a freeze holds it.
 void MakeComboWidget(engine::Scene& scene, engine::Transform& header, PropBtnList& bar) {
     engine::RectTransform& combo = MakeRect(scene, "Combo", header);
+    combo.SetAnchors({1, 0.5f}, {1, 0.5f});
     combo.SetSizeDelta({220, 60});
-    combo.SetAnchoredPosition({360, -20});
+    combo.SetAnchoredPosition({-150, 0});  // from the right edge
+    // The empty part shows too, so the meter's level reads at a glance.
+    auto& groove = combo.GetObject().AddComponent<engine::Image>();
+    groove.color = {0.05f, 0.12f, 0.30f, 0.55f};
+    groove.raycastTarget = false;
     engine::RectTransform& track = MakeRect(scene, "ComboProgress", combo);
     track.StretchToParent();
     auto& fill = track.GetObject().AddComponent<engine::Image>();
@@ -74,6 +80,10 @@ void MakeComboWidget(engine::Scene& scene, engine::Transform& header, PropBtnLis
     bar.comboFreeze = &frost;
     engine::Text& rate = MakeLabel(scene, "ComboText", combo, "x1", 48);
     rate.color = engine::Color::White();
+    rate.fontStyle = engine::Text::FontStyle::Bold;
+    auto& edge = rate.GetObject().AddComponent<engine::Outline>();
+    edge.effectColor = {0.24f, 0.16f, 0.10f, 1};
+    edge.effectDistance = {2, -2};
     bar.comboText = &rate;
 }
 

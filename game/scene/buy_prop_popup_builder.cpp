@@ -31,7 +31,9 @@ engine::SceneObject& BuildBuyPropPopup(engine::Scene& scene) {
     const engine::Color ink{0.33f, 0.22f, 0.13f, 1};
     offer.headText = &MakeText(scene, "Head", panel, 72, {0, 300}, ink);
     offer.itemIcon = &MakePicture(scene, "Item", panel, "booster_tip", {280, 280}, {0, 80});
-    MakeText(scene, "Amount", panel, 60, {110, -30}, ink).text = UIUtil::CountStr(BuyProp::kBoosters);
+    engine::Text& amount = MakeText(scene, "Amount", panel, 60, {110, -30}, ink);
+    amount.text = UIUtil::CountStr(BuyProp::kBoosters);
+    MarkOverlay(amount);  // on the booster's corner
     offer.messageText = &MakeText(scene, "Message", panel, 46, {0, -140}, ink);
 
     MakePicture(scene, "CoinIcon", panel, "coin", {70, 70}, {-330, 405});

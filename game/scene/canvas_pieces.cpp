@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/text.h"
 #include "game/scene/scene_parts.h"
+#include "game/ui/layout_overlay.h"
 
 namespace game::scene_parts {
 
@@ -10,7 +11,9 @@ engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, i
     engine::SceneObject& canvas = scene.CreateObjectOf<engine::RectTransform>(name);
     canvas.SetActive(false);
     canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
-    canvas.AddComponent<engine::CanvasScaler>();
+    // The whole 1080 × 1920 layout on every screen; a tall phone's or a
+    // tablet's room to spare goes to the groups anchored at the edges.
+    canvas.AddComponent<engine::CanvasScaler>().screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     canvas.AddComponent<engine::CanvasGroup>();
     return canvas;
 }
@@ -32,6 +35,7 @@ engine::Text& MakeLabel(engine::Scene& scene, const std::string& name, engine::T
     return label;
 }
 
+void MarkOverlay(engine::Component& widget) { widget.GetObject().AddComponent<LayoutOverlay>(); }
 engine::Text& OnOneLine(engine::Text& text, int minSize) {
     text.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     text.resizeTextForBestFit = true;

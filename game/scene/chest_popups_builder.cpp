@@ -2,6 +2,7 @@
 
 #include "game/art/game_sprites.h"
 #include "game/art/palette.h"
+#include "game/scene/effect_parts.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
 #include "game/ui/open_treasure_in_game.h"
@@ -14,6 +15,8 @@ namespace {
 namespace palette = art::palette;
 
 constexpr engine::Vec2 kPanel{860, 1100};
+// Over the next-level screen the card is a little larger than that screen's.
+constexpr engine::Vec2 kCoveringPanel{980, 1300};
 constexpr engine::Vec2 kChestSize{420, 420};
 constexpr engine::Vec2 kChestClosedAt{0, 40};
 constexpr float kIconsY = 250;
@@ -41,6 +44,7 @@ TreasureReward& MakeChest(engine::Scene& scene, engine::SceneObject& owner, engi
                           const char* label) {
     auto& chest = owner.AddComponent<TreasureReward>();
     chest.treasureImage = &MakePicture(scene, "Treasure", holder, "chest_closed", kChestSize, kChestClosedAt);
+    chest.openBurst = &BuildRewardBurst(scene, chest.treasureImage->GetTransform(), kChestSize.x * 0.5f);
     chest.openSprite = art::GameSprites::Get("chest_open");
     chest.purpleCloseSprite = art::GameSprites::Get("chest_purple_closed");
     chest.purpleOpenSprite = art::GameSprites::Get("chest_purple_open");
@@ -59,10 +63,16 @@ engine::SceneObject& BuildTreasureReward(engine::Scene& scene) {
     return *frame.root;
 }
 
+constexpr float kOwnCoverAlpha = 0.7f;
+
 // The next-level screen's chest: both colours, one kept and opened at once;
 // its button shows once the lid is open.
 engine::SceneObject& BuildAutoOpenTreasure(engine::Scene& scene) {
-    PopupFrame frame = MakePopupFrame(scene, "OpenTreasureInGame", kPanel, "Chest");
+    PopupFrame frame = MakePopupFrame(scene, "OpenTreasureInGame", kCoveringPanel, "Chest");
+    // A Fade popup holds no cover: its card and its own dark backdrop hide
+    // the next-level screen it opens over.
+    frame.root->GetComponent<engine::Image>()->color = {0, 0, 0, kOwnCoverAlpha};
+    MarkOverlay(*frame.root->GetComponent<engine::Image>());
     auto& inGame = frame.root->AddComponent<OpenTreasureInGame>();
     const std::pair<const char*, engine::Ref<TreasureReward>*> chests[] = {{"RedChest", &inGame.redReward},
                                                                           {"PurpleChest", &inGame.purpleReward}};

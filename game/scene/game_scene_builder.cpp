@@ -3,9 +3,13 @@
 #include "engine/text/fonts.h"
 #include "engine/ui/event_system.h"
 #include "game/core/camera_texture.h"
+#include "game/content/play_area.h"
+#include "game/core/play_view_fit.h"
 #include "game/data/game_progress_manager.h"
+#include "game/props/freeze_on_board.h"
 #include "game/props/item_add_light_moving.h"
 #include "game/props/prop_manager.h"
+#include "game/scene/effect_parts.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_parts.h"
 #include "game/services/button_audio_listener.h"
@@ -37,6 +41,11 @@ GamePlay& WireGamePlay(engine::Scene& scene, const PlayArea& area, const LevelCa
     play.gamePlayUI = level.hud;
     play.gameTimer = level.timer;
     play.gameProp = level.props;
+    play.BoomParticle = &BuildClearBurst(scene);
+    auto& freeze = object.AddComponent<FreezeOnBoard>();
+    freeze.timer = level.timer;
+    freeze.snow = &BuildFreezeSnow(scene, area.board->GetTransform().Position());
+    freeze.frost = level.frost;
     return play;
 }
 
@@ -59,10 +68,17 @@ engine::SceneObject& BuildPropManager(engine::Scene& scene, const content::Conte
     return object;
 }
 
-// The play camera draws into the picture under the HUD.
-void WireCameraTexture(const PlayArea& area, const LevelCanvas& level) {
+// The play camera draws into the picture under the HUD, framed for the
+// screen's shape before the walls follow the board's frame.
+void WirePlayView(const PlayArea& area, const LevelCanvas& level) {
     auto& texture = area.cameraObject->AddComponent<CameraTexture>();
     texture.cameraTargetImg = level.picture;
+    auto& fit = area.cameraObject->AddComponent<PlayViewFit>();
+    fit.playCamera = area.playCamera;
+    fit.border = level.border;
+    fit.boardHalfSize = {content::PlayAreaSize::kBoardHalfWidth, content::PlayAreaSize::kBoardHalfDepth};
+    fit.referenceHeight = area.cameraObject->GetTransform().Position().y;
+    fit.clearTop = scene_parts::kHeaderAndTitleDepth;
 }
 
 GameManager& WireGameManager(engine::Scene& scene, const content::ContentLibrary& content, const PlayArea& area,
@@ -97,7 +113,8 @@ GameScene BuildGameScene(engine::Scene& scene) {
     HomeCanvas home = BuildHomeCanvas(scene);
     LevelCanvas level = BuildLevelCanvas(scene, *area.playCamera);
     PopupCanvas popups = BuildPopupCanvas(scene);
-    WireCameraTexture(area, level);
+    WirePlayView(area, level);
+    level.boardReveal->home = home.canvas;
     engine::SceneObject& props = BuildPropManager(scene, built.content);
     GamePlay& play = WireGamePlay(scene, area, level);
     GameManager& manager = WireGameManager(scene, built.content, area, home, level, popups, play);

@@ -25,6 +25,7 @@ void BuildBackdrop(engine::Scene& scene, engine::Transform& root) {
     auto& sky = backdrop.GetObject().AddComponent<engine::Image>();
     sky.color = palette::kBackground;
     sky.raycastTarget = false;
+    MarkOverlay(sky);
     struct Cloud {
         engine::Vec2 at;
         float width;
@@ -35,6 +36,7 @@ void BuildBackdrop(engine::Scene& scene, engine::Transform& root) {
         engine::Image& puff =
             MakePicture(scene, "Cloud", backdrop, "cloud", {cloud.width, cloud.width * 0.5f}, cloud.at);
         puff.color = {1, 1, 1, cloud.alpha};
+        MarkOverlay(puff);
     }
 }
 

@@ -32,12 +32,13 @@ struct ChestLook {
 engine::Button& BuildReadyChest(engine::Scene& scene, engine::Transform& slot, const ChestLook& look) {
     engine::RectTransform& rect = MakeRect(scene, look.buttonName, slot);
     rect.SetSizeDelta(kChest);
-    MakePicture(scene, "Glow", rect, "rays", {380, 380}, {0, 0});
+    MarkOverlay(MakePicture(scene, "Glow", rect, "rays", {380, 380}, {0, 0}));
     engine::Image& chest = MakePicture(scene, "Chest", rect, look.chestSprite, kChest, {0, 0});
     chest.raycastTarget = true;  // the button above it takes the tap
     engine::Image& tag =
         MakeSlicedPicture(scene, "OpenTag", rect, "button", {210, 80}, {0, -kChest.y * 0.5f + 10},
                           palette::kPrimaryButton);
+    MarkOverlay(tag);  // pinned on the chest's foot
     Localized(MakeHomeLabel(scene, "Label", tag.GetTransform(), 44, {0, 2}, {200, 80}, ""), "Open!");
     auto& button = rect.GetObject().AddComponent<engine::Button>();
     button.targetGraphic = &chest;
@@ -67,9 +68,8 @@ ChestSlot BuildChestSlot(engine::Scene& scene, engine::Transform& parent, engine
 
     ProgressBar bar = MakeProgressBar(scene, "BarBack", cardT, kBarBack, kBarFill, {12, kBarY}, look.barColor);
     slot.progress = bar.fill;
-    engine::Transform& back = bar.back->GetTransform();
-    slot.label = &MakeHomeLabel(scene, "Count", back, 42, {0, 0}, {kBarFill.x, kBarBack.y}, "");
-    MakePicture(scene, "Icon", back, look.barIcon, {96, 96}, {-kBarBack.x * 0.5f, 0});
+    slot.label = &MakeHomeLabel(scene, "Count", bar.fill->GetTransform(), 42, {0, 0}, {kBarFill.x, kBarBack.y}, "");
+    MarkOverlay(MakePicture(scene, "Icon", bar.back->GetTransform(), look.barIcon, {96, 96}, {-kBarBack.x * 0.5f, 0}));
     return slot;
 }
 

@@ -17,7 +17,6 @@ namespace palette = art::palette;
 
 constexpr engine::Vec2 kPanel{900, 1100};
 constexpr engine::Vec2 kWideButton{560, 170};
-constexpr float kRibbonY = kPanel.y * 0.5f - 110;
 
 engine::Text& OutlinedText(engine::Scene& scene, const char* name, engine::Transform& parent, int size,
                            engine::Vec2 at, const std::string& line) {
@@ -27,13 +26,10 @@ engine::Text& OutlinedText(engine::Scene& scene, const char* name, engine::Trans
     return text;
 }
 
-// The ribbon behind the title, which takes another shape on hard levels, and
-// the inactive "HARD LEVEL" label above the card.
+// The ribbon behind the title takes another shape on hard levels, and the
+// inactive "HARD LEVEL" label waits above the card.
 void AddHardLook(engine::Scene& scene, PopupFrame& frame, BaseChangeHard& restyle) {
-    engine::Image& ribbon = MakeSlicedPicture(scene, "Ribbon", *frame.panel, "button", {640, 150}, {0, kRibbonY},
-                                              palette::kSecondaryButton);
-    ribbon.GetTransform().SetSiblingIndex(frame.title->GetTransform().SiblingIndex());
-    restyle.needChangeList.push_back({&ribbon, art::GameSprites::Get("button_round")});
+    restyle.needChangeList.push_back({frame.ribbon, art::GameSprites::Get("button_round")});
     engine::Text& hard =
         Localized(OutlinedText(scene, "HardTitle", *frame.panel, 72, {0, kPanel.y * 0.5f + 70}, ""), "HARD LEVEL");
     hard.color = palette::kDangerButton;
@@ -42,8 +38,8 @@ void AddHardLook(engine::Scene& scene, PopupFrame& frame, BaseChangeHard& restyl
 }
 
 engine::Text& StarLine(engine::Scene& scene, engine::Transform& panel, float y) {
-    MakePicture(scene, "Star", panel, "star", {170, 170}, {-90, y});
-    engine::Text& count = MakeText(scene, "StarCount", panel, 90, {90, y}, palette::kTextDark);
+    MakePicture(scene, "Star", panel, "star", {170, 170}, {-110, y});
+    engine::Text& count = MakeText(scene, "StarCount", panel, 90, {100, y}, palette::kTextDark);
     count.GetRectTransform()->SetSizeDelta({220, 150});
     count.alignment = engine::TextAnchor::MiddleLeft;
     return count;
@@ -79,12 +75,7 @@ engine::SceneObject& BuildLevelPass(engine::Scene& scene) {
     engine::RectTransform& panel = *frame.panel;
     pass.starCountText = &StarLine(scene, panel, 180);
 
-    MakePicture(scene, "CoinIcon", panel, "coin", {80, 80}, {-360, kPanel.y * 0.5f + 70});
-    engine::Text& balance = MakeText(scene, "Coins", panel, 52, {-180, kPanel.y * 0.5f + 70}, palette::kTextLight);
-    balance.GetRectTransform()->SetSizeDelta({240, 80});
-    balance.alignment = engine::TextAnchor::MiddleLeft;
-    balance.GetObject().AddComponent<engine::Outline>().effectColor = palette::kOutline;
-    pass.coinsText = &balance;
+    pass.coinsText = MakeCoinPill(scene, panel, {0, 35}).count;
 
     // What the card shows only in other forms of the popup: hidden on opening.
     engine::RectTransform& extra = MakeRect(scene, "Extra", panel);

@@ -63,9 +63,9 @@ engine::SceneObject& BuildLoadingScreen(engine::Scene& scene) {
 
 // The notice before an interstitial: a small card with the spinner.
 void BuildLoadingAdPopup(engine::Scene& scene, PopUpManager& popups) {
-    PopupFrame frame = MakePopupFrame(scene, "LoadingADPopUp", {620, 520}, "Loading...");
+    PopupFrame frame = MakePopupFrame(scene, "LoadingADPopUp", {620, 560}, "Loading...");
     auto& notice = frame.root->AddComponent<LoadingADPopUp>();
-    notice.loadingTrans = &MakeSpinner(scene, *frame.panel, 200, {0, -50}).GetTransform();
+    notice.loadingTrans = &MakeSpinner(scene, *frame.panel, 200, {0, -80}).GetTransform();  // clear of the ribbon as it turns
     popups.loadingAd = frame.root;
 }
 

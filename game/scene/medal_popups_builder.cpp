@@ -9,6 +9,7 @@
 #include "game/content/item_template.h"
 #include "game/content/model_mesh.h"
 #include "game/content/primitives.h"
+#include "game/scene/effect_parts.h"
 #include "game/scene/popup_parts.h"
 #include "game/scene/scene_parts.h"
 #include "game/ui/show_medal_models.h"
@@ -109,6 +110,7 @@ engine::SceneObject& BuildMedalModels(engine::Scene& scene) {
     auto& view = viewRect.GetObject().AddComponent<engine::RawImage>();
     view.raycastTarget = false;
     BuildStage(scene, frame.root->GetTransform(), view, popup);
+    popup.revealBurst = &BuildRewardBurst(scene, viewRect, kStageView.x * 0.4f);
     popup.okButton = &MakeButton(scene, "OK", *frame.panel, kWideButton, {0, -kMedalPanel.y * 0.5f + 150},
                                  palette::kPrimaryButton, "OK");
     return *frame.root;

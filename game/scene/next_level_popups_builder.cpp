@@ -36,7 +36,7 @@ Bar MakeBar(engine::Scene& scene, const char* name, engine::Transform& parent, e
     ProgressBar track = MakeProgressBar(scene, name, parent, size, size - engine::Vec2{12, 12}, at, color);
     Bar bar;
     bar.fill = track.fill;
-    bar.label = &MakeText(scene, "Count", track.back->GetTransform(), static_cast<int>(size.y * 0.7f), {0, 2},
+    bar.label = &MakeText(scene, "Count", track.fill->GetTransform(), static_cast<int>(size.y * 0.7f), {0, 2},
                           palette::kTextLight);
     bar.label->GetRectTransform()->SetSizeDelta({size.x, size.y});
     bar.label->fontStyle = engine::Text::FontStyle::Bold;
@@ -70,8 +70,8 @@ Screen& MakeNextLevelCard(engine::Scene& scene, const char* name, engine::Vec2 c
 engine::SceneObject& BuildShowSlider(engine::Scene& scene) {
     PopupFrame frame = MakePopupFrame(scene, "ShowSlider", {860, 560}, "New items!");
     auto& popup = frame.root->AddComponent<ShowSlider>();
-    MakePicture(scene, "Star", *frame.panel, "star", {130, 130}, {0, 40});
-    Bar bar = MakeBar(scene, "Bar", *frame.panel, kUnlockBar, {0, -140}, kUnlockColor);
+    MakePicture(scene, "Star", *frame.panel, "star", {130, 130}, {0, 5});
+    Bar bar = MakeBar(scene, "Bar", *frame.panel, kUnlockBar, {0, -150}, kUnlockColor);
     popup.progressSlider = bar.fill;
     popup.progress = bar.label;
     return *frame.root;
@@ -80,9 +80,10 @@ engine::SceneObject& BuildShowSlider(engine::Scene& scene) {
 engine::SceneObject& BuildNextLevel(engine::Scene& scene) {
     PopupFrame frame;
     MakeNextLevelCard<NextLevel>(scene, "NextLevel", kCard, -100, frame);
-    // The title takes two lines here: the level, then "Clear".
-    frame.title->GetRectTransform()->SetSizeDelta({760, 240});
-    frame.title->GetRectTransform()->SetAnchoredPosition({0, 320});
+    // The title takes two lines here, the level, then "Clear": a taller ribbon.
+    frame.ribbon->GetRectTransform()->SetSizeDelta({680, 230});
+    frame.ribbon->GetRectTransform()->SetAnchoredPosition({0, 330});
+    frame.title->GetRectTransform()->SetSizeDelta({620, 210});
     MakePicture(scene, "Star", *frame.panel, "star", {130, 130}, {0, 110});
     return *frame.root;
 }
@@ -106,6 +107,7 @@ ChestParts MakeChest(engine::Scene& scene, engine::Transform& panel, float y, co
     engine::RectTransform& slot = MakeRect(scene, look.name, panel);
     slot.SetAnchoredPosition({look.x, y});
     parts.light = &MakePicture(scene, "Light", slot, "rays", {400, 400}, {0, 0});
+    MarkOverlay(*parts.light);
     parts.light->GetObject().SetActive(false);
     engine::Image& chest = MakePicture(scene, "Chest", slot, look.sprite, kChest, {0, 0});
     chest.raycastTarget = true;
@@ -120,15 +122,10 @@ engine::SceneObject& BuildNextLevelNew(engine::Scene& scene) {
     auto& screen = MakeNextLevelCard<NextLevel_New>(scene, "NextLevel_new", kRichCard, 340, frame);
     engine::RectTransform& panel = *frame.panel;
 
-    // The coin counter above the card; rewards fly into its coin.
-    const float coinsY = kRichCard.y * 0.5f + 70;
-    engine::Image& coin = MakePicture(scene, "CoinIcon", panel, "coin", {90, 90}, {-110, coinsY});
-    screen.coinsMoveTarget = &coin.GetTransform();
-    engine::Text& coins = MakeText(scene, "Coins", panel, 60, {60, coinsY}, palette::kTextLight);
-    coins.GetRectTransform()->SetSizeDelta({240, 90});
-    coins.alignment = engine::TextAnchor::MiddleLeft;
-    coins.GetObject().AddComponent<engine::Outline>().effectColor = palette::kOutline;
-    screen.coinsCountText = &coins;
+    // The coin counter under the chests; their rewards fly into its coin.
+    CoinPill coins = MakeCoinPill(scene, panel, {0, -330});
+    screen.coinsMoveTarget = &coins.coin->GetTransform();
+    screen.coinsCountText = coins.count;
 
     screen.defeatPlayerText = &Caption(scene, "Defeat", panel, 52, {0, 210}, "Well done!");
     screen.defeatPlayerText->color = palette::kAccent;

@@ -41,6 +41,7 @@ engine::SceneObject& BuildPiggyPopup(engine::Scene& scene) {
     auto& piggy = frame.root->AddComponent<Piggy_Anim>();
     engine::RectTransform& panel = *frame.panel;
     piggy.lightImage = &MakePicture(scene, "Light", panel, "rays", {700, 700}, kPigAt);
+    MarkOverlay(*piggy.lightImage);  // rays turning behind the pig
     piggy.pigIcon = &MakePicture(scene, "Pig", panel, "piggy_bank", kPig, kPigAt).GetTransform();
 
     engine::Image& counter = MakeSlicedPicture(scene, "Counter", panel, "button", {340, 110}, {0, -270},
@@ -63,6 +64,7 @@ engine::SceneObject& BuildPiggyPopup(engine::Scene& scene) {
     holder.SetSizeDelta({10, 10});
     holder.SetAnchoredPosition(kWaypoints[0]);
     piggy.coinsHolder = &holder;
+    MarkOverlay(holder);  // the coins fly over the pig and each other
     piggy.coinsTemplate = &CoinTemplate(scene);
     return *frame.root;
 }

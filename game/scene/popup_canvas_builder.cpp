@@ -20,7 +20,8 @@ constexpr float kCoverAlpha = 0.6f;
 void BuildCoverAndToast(engine::Scene& scene, engine::Transform& canvas, PopUpManager& popups) {
     engine::RectTransform& cover = MakeRect(scene, "Cover", canvas);
     cover.StretchToParent();
-    cover.GetObject().AddComponent<engine::Image>().color = {0, 0, 0, kCoverAlpha};
+    MarkOverlay(cover.GetObject().AddComponent<engine::Image>());  // dims the whole screen
+    cover.GetObject().GetComponent<engine::Image>()->color = {0, 0, 0, kCoverAlpha};
     cover.GetObject().SetActive(false);
     popups.cover = &cover.GetObject();
 

@@ -15,11 +15,13 @@ namespace game::scene_parts {
 
 // Pieces every popup template is made of, in the game's one look: a
 // full-screen root that takes every touch (the cover dims behind it), a
-// cream card, rounded buttons, dark text.
+// cream card whose title sits on a coloured ribbon across its top, rounded
+// buttons, dark text.
 struct PopupFrame {
     engine::SceneObject* root = nullptr;
     engine::RectTransform* panel = nullptr;
-    engine::Text* title = nullptr;
+    engine::Image* ribbon = nullptr;
+    engine::Text* title = nullptr;  // white on the ribbon, shrunk to fit it
 };
 PopupFrame MakePopupFrame(engine::Scene& scene, const std::string& name, engine::Vec2 panelSize,
                           const std::string& title);
@@ -41,6 +43,13 @@ struct ProgressBar {
 };
 ProgressBar MakeProgressBar(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Vec2 size,
                             engine::Vec2 fillSize, engine::Vec2 at, engine::Color color);
+// The player's coins on a dark pill inside a card, the coin at its left end
+// (where flying coins land); the text is the count.
+struct CoinPill {
+    engine::Image* coin = nullptr;
+    engine::Text* count = nullptr;
+};
+CoinPill MakeCoinPill(engine::Scene& scene, engine::Transform& panel, engine::Vec2 at);
 // A rounded button with a centred label.
 engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Vec2 size,
                            engine::Vec2 at, engine::Color color, const std::string& label);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/shadow.h"
 #include "game/art/game_sprites.h"
@@ -26,7 +28,14 @@ PopupFrame MakePopupFrame(engine::Scene& scene, const std::string& name, engine:
     board.sprite = art::GameSprites::Get("panel");
     board.type = engine::Image::Type::Sliced;
 
-    frame.title = &MakeText(scene, "Title", *frame.panel, 80, {0, panelSize.y * 0.5f - 110}, palette::kTextLight);
+    const engine::Vec2 ribbon{std::min(panelSize.x - 120, 680.0f), 150};
+    frame.ribbon = &MakeSlicedPicture(scene, "Ribbon", *frame.panel, "button", ribbon,
+                                      {0, panelSize.y * 0.5f - 110}, palette::kSecondaryButton);
+    frame.title = &MakeText(scene, "Title", frame.ribbon->GetTransform(), 80, {0, 4}, palette::kTextLight);
+    frame.title->GetRectTransform()->SetSizeDelta({ribbon.x - 60, ribbon.y - 20});
+    frame.title->resizeTextForBestFit = true;
+    frame.title->resizeTextMinSize = 40;
+    frame.title->resizeTextMaxSize = 80;
     Localized(*frame.title, title);
     frame.title->GetObject().AddComponent<engine::Outline>().effectColor = palette::kOutline;
     return frame;
@@ -39,6 +48,7 @@ engine::Image& MakeDim(engine::Scene& scene, engine::SceneObject& root) {
     auto& image = dim.GetObject().AddComponent<engine::Image>();
     image.color = {0, 0, 0, 0.6f};
     image.raycastTarget = false;
+    MarkOverlay(image);  // under the whole popup
     return image;
 }
 
@@ -86,6 +96,16 @@ engine::Text& MakeText(engine::Scene& scene, const char* name, engine::Transform
     text.GetRectTransform()->SetAnchoredPosition(at);
     text.color = color;
     return text;
+}
+
+CoinPill MakeCoinPill(engine::Scene& scene, engine::Transform& panel, engine::Vec2 at) {
+    engine::Image& pill = MakeSlicedPicture(scene, "CoinPill", panel, "button", {300, 84}, at, {0.29f, 0.20f, 0.14f, 0.8f});
+    CoinPill made;
+    made.coin = &MakePicture(scene, "CoinIcon", pill.GetTransform(), "coin", {100, 100}, {-150, 0});
+    MarkOverlay(*made.coin);  // on the pill's end
+    made.count = &MakeText(scene, "Coins", pill.GetTransform(), 52, {25, 2}, palette::kTextLight);
+    made.count->GetRectTransform()->SetSizeDelta({220, 80});
+    return made;
 }
 
 engine::Button& MakeButton(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Vec2 size,

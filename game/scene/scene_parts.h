@@ -12,6 +12,7 @@
 #include "game/core/ray_cast.h"
 #include "game/props/game_prop_manager.h"
 #include "game/props/game_timer_manager.h"
+#include "game/ui/board_reveal.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/prop_btn_list.h"
@@ -41,6 +42,11 @@ struct HomeCanvas {
 };
 HomeCanvas BuildHomeCanvas(engine::Scene& scene);
 
+// Canvas units under the top (below a notch: the frame lowers the board by
+// it) that the level screen's header (200) and the level's title hanging
+// under it take: the board stays below.
+inline constexpr float kHeaderAndTitleDepth = 290;
+
 struct LevelCanvas {
     engine::SceneObject* canvas = nullptr;
     GameTimerManager* timer = nullptr;
@@ -50,6 +56,8 @@ struct LevelCanvas {
     FixHeadLayout* headLayout = nullptr;
     engine::RectTransform* border = nullptr;  // where the board shows, with its edge markers
     GamePropManager* props = nullptr;
+    engine::Image* frost = nullptr;  // over the board while a freeze holds
+    BoardReveal* boardReveal = nullptr;  // needs the home screen
 };
 LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera);
 
@@ -63,9 +71,9 @@ GamePropManager& BuildPropEffects(engine::Scene& scene, engine::Transform& hud, 
 // into the header.
 PropBtnList& BuildBoosterBar(engine::Scene& scene, engine::Transform& hud, engine::Transform& header);
 
-// The HUD's pieces: in the header the clock icon, the star counter and the
-// pause button; the level title, the tray's place, the win particles, the
-// flying star and the tutorial hand over the screen.
+// The HUD's pieces: in the header's row the clock icon, the star counter,
+// the pause button and the level title under it; the tray's place, the win
+// particles, the flying star and the tutorial hand over the screen.
 void BuildHud(engine::Scene& scene, engine::Transform& hudRoot, engine::RectTransform& header, GamePlayUI& hud);
 
 // The template of the booster purchase popup.
@@ -94,6 +102,8 @@ engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, i
 engine::RectTransform& MakeRect(engine::Scene& scene, const std::string& name, engine::Transform& parent);
 engine::Text& MakeLabel(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                         const std::string& text, int fontSize);
+// Marks a widget as meant to sit over (or under) its neighbours (see LayoutOverlay).
+void MarkOverlay(engine::Component& widget);
 // Keeps the text to one line, shrunk down to minSize where a longer
 // language needs it to fit its box.
 engine::Text& OnOneLine(engine::Text& text, int minSize);

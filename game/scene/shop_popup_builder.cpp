@@ -26,7 +26,7 @@ engine::Text& Outlined(engine::Text& text) {
 // The balance on a dark pill, its coin where the flying coins land.
 void AddBalance(engine::Scene& scene, engine::Transform& panel, ShopPanel& shop) {
     engine::Image& pill =
-        MakeSlicedPicture(scene, "Balance", panel, "button", {340, 96}, {0, 250}, {0.29f, 0.20f, 0.14f, 0.8f});
+        MakeSlicedPicture(scene, "Balance", panel, "button", {340, 96}, {0, 235}, {0.29f, 0.20f, 0.14f, 0.8f});
     engine::Image& coin = MakePicture(scene, "CoinIcon", pill.GetTransform(), "coin", {110, 110}, {-170, 0});
     shop.coinsMoveTarget = &coin.GetTransform();
     engine::Text& count = MakeText(scene, "Coins", pill.GetTransform(), 58, {30, 2}, palette::kTextLight);
@@ -79,7 +79,10 @@ void AddGift(engine::Scene& scene, engine::Transform& panel, ShopPanel& shop) {
     light.close = &MakePicture(scene, "LightClose", icon, "rays", {170, 170}, {0, 0});
     light.close->GetTransform().SetLocalEulerAngles({0, 0, 15});
     light.blinkSeconds = 0.5f;
-    for (engine::Image* rays : {light.open.Get(), light.close.Get()}) rays->GetTransform().SetAsFirstSibling();
+    for (engine::Image* rays : {light.open.Get(), light.close.Get()}) {
+        rays->GetTransform().SetAsFirstSibling();
+        MarkOverlay(*rays);  // a glow behind the gift, reaching past its card's words
+    }
     shop.FreeCoinButton = gift.button;
     shop.freeCoinButtonText =
         &Localized(ButtonLine(scene, gift.button->GetTransform(), "Label", 52, {0, 4}, kEntryButton - engine::Vec2{30, 30}),

@@ -176,12 +176,51 @@ SynthesisedSound GetProps() {
     return Finish("getProps", mix, 0.7f);
 }
 
-// A button press: a very short, dry tick.
-SynthesisedSound ClickSound() {
+// A dry tick: a falling blip over a burst of filtered noise.
+struct DryTick {
+    double hz, glideTo, decay;
+    double noiseLength, lowpass, highpass;
+    float noiseGain;
+    std::uint64_t seed;
+};
+SynthesisedSound MakeDryTick(std::string name, const DryTick& t, float peak) {
     Mixdown mix(kRate, 1);
-    mix.Add(Blip(0, 1800, 1400, 0.009, 1.0f));
-    mix.Add(Tick(0, 0.004, 9000, 2000, 0.4f, 61));
-    return Finish("clickSound", mix, 0.5f);
+    mix.Add(Blip(0, t.hz, t.glideTo, t.decay, 1.0f));
+    mix.Add(Tick(0, t.noiseLength, t.lowpass, t.highpass, t.noiseGain, t.seed));
+    return Finish(std::move(name), mix, peak);
+}
+
+// A button press: a very short, dry tick.
+SynthesisedSound ClickSound() { return MakeDryTick("clickSound", {1800, 1400, 0.009, 0.004, 9000, 2000, 0.4f, 61}, 0.5f); }
+
+// A combo step: a bright two-note chime; the game raises its pitch step by step.
+SynthesisedSound ComboStep() {
+    Mixdown mix(kRate, 1);
+    Bell(mix, 0, NoteHz(84), 0.12, 0.8f);
+    Bell(mix, 0.05, NoteHz(91), 0.14, 0.7f);
+    return Finish("comboStep", mix, 0.7f);
+}
+
+// A second of the last ten: a harder, wooden tick.
+SynthesisedSound ClockTick() { return MakeDryTick("clockTick", {1500, 1100, 0.012, 0.01, 7000, 2500, 0.5f, 71}, 0.6f); }
+
+// A second item of another kind: two low falling boops, "no".
+SynthesisedSound WrongPair() {
+    Mixdown mix(kRate, 1);
+    for (int i = 0; i < 2; ++i)
+        mix.Add(Tone{.start = i * 0.11, .length = 0.1, .frequency = NoteHz(55 - i * 3), .wave = Wave::Square,
+                     .harmonics = 4, .attack = 0.004, .decay = 0.05, .release = 0.02, .gain = 0.45f});
+    return Finish("wrongPair", mix, 0.6f);
+}
+
+// An item is sent back to the board: a short falling whoosh.
+SynthesisedSound RecallItem() {
+    Mixdown mix(kRate, 1);
+    mix.Add(NoiseBurst{.start = 0, .length = 0.28, .attack = 0.03, .decay = 0.1, .release = 0.06, .lowpassFrom = 6000,
+                       .lowpassTo = 900, .highpass = 300, .gain = 0.6f, .seed = 81});
+    mix.Add(Tone{.start = 0, .length = 0.22, .frequency = 900, .glideTo = 420, .attack = 0.01, .decay = 0.08,
+                 .gain = 0.35f});
+    return Finish("recallItem", mix, 0.6f);
 }
 
 }  // namespace
@@ -189,7 +228,8 @@ SynthesisedSound ClickSound() {
 std::vector<SynthesisedSound> SynthesiseEffects() {
     std::vector<SynthesisedSound> sounds;
     for (auto make : {ClickChess, ClearChess, OpenChest, CollectionCoins, CollectionStar, CollectPiggyBankCoins,
-                      CollectPiggyBankFull, LevelPass, LevelFail, PropFreeze, PropTip, Boom, GetProps, ClickSound})
+                      CollectPiggyBankFull, LevelPass, LevelFail, PropFreeze, PropTip, Boom, GetProps, ClickSound,
+                      ComboStep, ClockTick, WrongPair, RecallItem})
         sounds.push_back(make());
     return sounds;
 }

@@ -15,8 +15,9 @@ struct SynthesisedSound {
     PcmData pcm;
 };
 
-// The game's effects, by the names its clip table uses, and the button
-// click ("clickSound"): mono, 44.1 kHz.
+// The game's effects, by the names its clip table uses, the button click
+// ("clickSound") and the cues of play (comboStep, clockTick, wrongPair,
+// recallItem): mono, 44.1 kHz.
 std::vector<SynthesisedSound> SynthesiseEffects();
 
 // "MusicMain": a 24-second stereo loop that joins its end to its start.

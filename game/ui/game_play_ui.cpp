@@ -110,6 +110,12 @@ void GamePlayUI::HelpHandAnima(engine::Vec3 pos) {
         .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
+void GamePlayUI::FollowHelpHand(engine::Vec3 pos) {
+    engine::RectTransform* rect = OwnRect();
+    engine::Vec3 local;
+    if (helpHead && rect && World2UI(*rect, pos, local)) helpHead->GetTransform().SetLocalPosition(local);
+}
+
 void GamePlayUI::DisHelpHandAnima() {
     if (!helpHead) return;
     engine::Tweens::Kill(helpHead->GetTransform());

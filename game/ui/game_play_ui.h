@@ -76,6 +76,8 @@ public:
     void ShowUnlockImmediately();
     void ShowSuccessView();
     void HelpHandAnima(engine::Vec3 pos);
+    // Moves the shown hand over a world point, its pulse going on.
+    void FollowHelpHand(engine::Vec3 pos);
     void DisHelpHandAnima();
     void PressPause();
     void PropChangeStarText(int AddCount);

@@ -147,6 +147,9 @@ void LevelTimeOut::PreeClose() {
         return;
     }
     EventManager::TrackWithLevel("level_fail_close");
+    // The card fades under the cover as the failed popup grows over it; the
+    // bubble would be a third layer in that cross-fade.
+    if (cloudGo) cloudGo->SetActive(false);
     if (PopUpManager* popups = Popups()) {
         popups->CloseLevelTimeOutNoCover();
         popups->ShowLevelFailed();

@@ -76,6 +76,7 @@ void NextLevel_New::InitTreasureData() {
                        ? HomeUI::kStarsPerChest
                        : GameUserData::instance().data.starCount % HomeUI::kStarsPerChest;
     lastStarCount = Store().GetInt(starLastKey, 0);
+    shownStars_ = static_cast<float>(nowStarCount);
 }
 
 void NextLevel_New::TreasureMoving() {
@@ -99,7 +100,30 @@ void NextLevel_New::TreasureMoving() {
         engine::Tweens::Kill(*purpleProgress);
         purpleProgress->fillAmount = start;
         DoFillAmount(*purpleProgress, end, kBarSeconds).SetUpdate(true);
+        CountStarsUp(start * kStars);
     }
+}
+
+// The win's stars count up as the bar fills, so the payoff is seen arriving.
+void NextLevel_New::CountStarsUp(float from) {
+    shownStars_ = from;
+    if (!purpleProgressText) return;
+    engine::Text& label = *purpleProgressText;
+    engine::Tweens::Kill(label);
+    engine::Ref<NextLevel_New> self = this;
+    engine::Tweens::To<float>(
+        label, [self] { return self ? self->shownStars_ : 0.0f; },
+        [self](float stars) {
+            if (!self || !self->purpleProgressText) return;
+            self->shownStars_ = stars;
+            self->purpleProgressText->text = self->StarsLine();
+        },
+        static_cast<float>(nowStarCount), kBarSeconds)
+        .SetUpdate(true);
+}
+
+std::string NextLevel_New::StarsLine() const {
+    return std::to_string(std::lround(shownStars_)) + "/" + std::to_string(HomeUI::kStarsPerChest);
 }
 
 void NextLevel_New::RefreshUI() {
@@ -109,8 +133,7 @@ void NextLevel_New::RefreshUI() {
             " " + std::to_string(GameManager::Instance().currentLevelID) + " " + TranslatedOrTerm("Clear"));
     if (redProgressText)
         redProgressText->text = std::to_string(nowMaxLevel) + "/" + std::to_string(redTreasureCanPickLevel);
-    if (purpleProgressText)
-        purpleProgressText->text = std::to_string(nowStarCount) + "/" + std::to_string(HomeUI::kStarsPerChest);
+    if (purpleProgressText) purpleProgressText->text = StarsLine();
 }
 
 void NextLevel_New::AddButtonListener() {

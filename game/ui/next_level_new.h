@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -81,10 +82,14 @@ private:
     std::optional<std::int32_t> PassedLevelTime() const;
     void OfferChest(engine::Button* button, engine::Image* light, bool isRed);
     static void StopChestReady(engine::Button* button, engine::Image* light);
+    // The star chest's count ticks up from this many with its bar.
+    void CountStarsUp(float from);
+    std::string StarsLine() const;
 
     // The red bar's fill after this frame's tweens: the bar itself is gone by
     // the time this screen's destruction stores it.
     std::optional<float> redFill_;
+    float shownStars_ = 0;  // what the star chest's count shows while it ticks up
 };
 
 }  // namespace game

@@ -1,50 +1,46 @@
 #include "game/ui/play_particle.h"
 
+#include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 #include "game/ui/widget_tweens.h"
+#include "game/util/extension_method.h"
 
 namespace game {
 
 void PlayParticle::OnEnable() {
     if (!pars.empty()) return;
-    for (engine::Transform* child : GetTransform().Children()) {
-        pars.push_back(&child->GetObject());
-        ends_.push_back(child->LocalPosition());
-        child->GetObject().SetActive(false);
-    }
+    for (engine::ParticleSystem* system : GetObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+        pars.push_back(system);
 }
 
 void PlayParticle::PlayParticleSystem() {
-    StopParticleSystem();
-    for (std::size_t i = 0; i < pars.size(); ++i) {
-        engine::SceneObject* piece = pars[i].Get();
-        if (!piece) continue;
-        engine::Transform& t = piece->GetTransform();
-        t.SetLocalPosition({0, 0, 0});
-        t.SetLocalScale({0.4f, 0.4f, 1});
-        piece->SetActive(true);
-        engine::Tweens::LocalMove(t, ends_[i], kBurstSeconds).SetEase(engine::Ease::OutCubic).SetUpdate(true);
-        engine::Tweens::Scale(t, 1.0f, kBurstSeconds * 0.5f).SetEase(engine::Ease::OutBack).SetUpdate(true);
-        engine::Tweens::LocalRotate(t, {0, 0, i % 2 ? 200.0f : -200.0f}, kBurstSeconds).SetUpdate(true);
-        if (auto* graphic = piece->GetComponent<engine::Graphic>()) {
-            engine::Color c = graphic->color;
-            graphic->color = {c.r, c.g, c.b, 1};
-            DoFade(*graphic, 0, kBurstSeconds * 0.4f).SetDelay(kBurstSeconds * 0.6f).SetUpdate(true).OnComplete(
-                [piece = engine::Ref<engine::SceneObject>(piece)] {
-                    if (piece) piece->SetActive(false);
-                });
-        }
+    for (const auto& system : pars)
+        if (system) system->Play();
+    if (!banner) return;
+    engine::Transform& t = banner->GetTransform();
+    auto* group = banner->GetComponent<engine::CanvasGroup>();
+    engine::Tweens::Kill(t);
+    banner->SetActive(true);
+    if (auto* words = banner->GetComponentInChildren<engine::Text>()) {
+        words->text = "Level Complete!";
+        ExtensionMethod::Text_ChangeLanguage(*words);
     }
+    t.SetLocalScale({0.3f, 0.3f, 1});
+    engine::Tweens::Scale(t, engine::Vec3{1, 1, 1}, 0.35f).SetEase(engine::Ease::OutBack).SetUpdate(true);
+    if (!group) return;
+    engine::Tweens::Kill(*group);
+    group->alpha = 1;
+    engine::Ref<engine::SceneObject> shown = banner;
+    DoFade(*group, 0, 0.4f).SetDelay(kBannerSeconds).SetUpdate(true).OnComplete([shown] {
+        if (shown) shown->SetActive(false);
+    });
 }
 
 void PlayParticle::StopParticleSystem() {
-    for (const auto& piece : pars) {
-        if (!piece) continue;
-        engine::Tweens::Kill(piece->GetTransform());
-        if (auto* graphic = piece->GetComponent<engine::Graphic>()) engine::Tweens::Kill(*graphic);
-        piece->SetActive(false);
-    }
+    for (const auto& system : pars)
+        if (system) system->Stop(true);
+    if (banner) banner->SetActive(false);
 }
 
 }  // namespace game

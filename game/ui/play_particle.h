@@ -2,28 +2,25 @@
 
 #include <vector>
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/scene_object.h"
 
 namespace game {
 
-// The win particles. The engine has no particle system, so each of `pars` is
-// one sprite piece among this object's children (found when first enabled)
-// that a burst throws out from the centre: it flies to its resting place
-// (where the builder put it), turns, and fades, on real time.
+// The level-complete moment: every particle system among this object's
+// children (found when it is first enabled) played together, and the banner
+// that pops up over them and fades away.
 class PlayParticle : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::SceneObject>> pars;
+    static constexpr float kBannerSeconds = 1.6f;  // on the screen, before it fades
+
+    std::vector<engine::Ref<engine::ParticleSystem>> pars;
+    engine::Ref<engine::SceneObject> banner;  // with a canvas group; hidden between wins
 
     void OnEnable() override;
     void PlayParticleSystem();
     void StopParticleSystem();
-
-    static constexpr float kBurstSeconds = 1.0f;
-
-private:
-    std::vector<engine::Vec3> ends_;  // each piece's resting place
 };
 
 }  // namespace game

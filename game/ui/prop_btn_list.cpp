@@ -76,6 +76,7 @@ void PropBtnList::PressRecall() {
         return;
     }
     if (!GamePlay::Instance().bufferManager->RecallOneChess()) return;
+    BaseBufferManager::OnSentBack.Invoke(false);
     StartRoutine(FunctionLock());
     profile.UseRecall();
 }

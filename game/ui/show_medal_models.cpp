@@ -18,7 +18,10 @@ constexpr float kShrinkSeconds = 0.15f;
 
 }  // namespace
 
-void ShowMedalModels::OnStart() { BindClick(okButton.Get(), *this, &ShowMedalModels::OnOkClick); }
+void ShowMedalModels::OnStart() {
+    BindClick(okButton.Get(), *this, &ShowMedalModels::OnOkClick);
+    if (revealBurst) revealBurst->Play();
+}
 
 void ShowMedalModels::OnUpdate() {
     for (const engine::Ref<engine::Transform>& slot : Slots)

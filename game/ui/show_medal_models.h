@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
@@ -25,6 +26,7 @@ public:
     // model's resting rotation; the first mesh under it shows the model.
     std::vector<engine::Ref<engine::Transform>> Slots;
     engine::Ref<engine::Button> okButton;
+    engine::Ref<engine::ParticleSystem> revealBurst;  // over the stage as the models appear
 
     void OnStart() override;
     void OnUpdate() override;

@@ -118,6 +118,7 @@ void TreasureReward::PlayOpenAnimation() {
     engine::Tweens::Scale(chest, {kSquashedWidth, scale.y, scale.z}, kLidSeconds).OnComplete([self] {
         if (!self || !self->treasureImage) return;
         self->treasureImage->sprite = self->openSprite;
+        if (self->openBurst) self->openBurst->Play();
         engine::Tweens::Scale(self->treasureImage->GetTransform(), 1.0f, kLidSeconds);
         for (engine::Transform* icon : {self->goldTramsform.Get(), self->ideaTransform.Get(),
                                         self->freezeTransform.Get()})

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
@@ -37,6 +38,7 @@ public:
     engine::Ref<engine::Text> ideaCountText;
     engine::Ref<engine::Text> freezeText;
     bool isAutoOpen = false;
+    engine::Ref<engine::ParticleSystem> openBurst;  // bursts from the chest as its lid opens
 
     void OnCreate() override;
 

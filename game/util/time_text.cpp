@@ -1,5 +1,6 @@
 #include "game/util/time_text.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -17,6 +18,12 @@ std::string PadTimeText(std::string_view text) {
     for (std::string& p : pieces)
         if (p.size() <= 1) p = "0" + p;
     return pieces[0] + ":" + pieces[1] + ":" + pieces[2];
+}
+
+std::string LevelClockText(int seconds) {
+    if (seconds < 0) seconds = 0;
+    const int s = seconds % 60;
+    return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }
 
 }  // namespace game

@@ -9,4 +9,8 @@ namespace game {
 // the first three fields; a text with fewer comes back unchanged.
 std::string PadTimeText(std::string_view text);
 
+// The level clock: minutes, then seconds with two digits ("3:00", "2:08",
+// "12:34"); below zero reads "0:00". Players read "2:8" as a fault.
+std::string LevelClockText(int seconds);
+
 }  // namespace game

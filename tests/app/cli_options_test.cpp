@@ -14,8 +14,12 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(parse.options.seed, 42u);
     EXPECT_EQ(parse.options.dataDir, "/tmp/x");
     EXPECT_TRUE(parse.options.verbose);
-    auto window = ParseCli({"--screenshot", "/tmp/a.png", "--fps", "30", "--list-models", "--picture-scale", "0.5"});
+    auto window = ParseCli({"--screenshot", "/tmp/a.png", "--fps", "30", "--list-models", "--size", "1080x2400",
+                            "--notch", "96", "--picture-scale", "0.5"});
     ASSERT_FALSE(window.error);
+    EXPECT_EQ(window.options.width, 1080);
+    EXPECT_EQ(window.options.height, 2400);
+    EXPECT_EQ(window.options.notch, 96);
     EXPECT_EQ(window.options.screenshot, "/tmp/a.png");
     EXPECT_EQ(window.options.fps, 30);
     EXPECT_TRUE(window.options.listModels);
@@ -44,8 +48,11 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
                           Case{{"--screenshot"}, "file"}, Case{{"--player", "robot"}, "robot"},
                           Case{{"--start-level", "0", "--data-dir", "/tmp/y"}, "'0'"},
                           Case{{"--start-level", "5"}, "--data-dir"}, Case{{"--api-url"}, "address"},
-                          Case{{"--referrer"}, "referrer"}, Case{{"--picture-scale", "0.1"}, "0.1"},
-                          Case{{"--picture-scale", "2"}, "2"}}) {
+                          Case{{"--referrer"}, "referrer"}, Case{{"--size", "1080"}, "1080"},
+                          Case{{"--size", "10x10"}, "10x10"}, Case{{"--size", "1080x-5"}, "1080x-5"},
+                          Case{{"--notch", "-1"}, "-1"}, Case{{"--notch", "500"}, "500"},
+                          Case{{"--size", "1080x2400", "--notch", "1300"}, "1300"},
+                          Case{{"--picture-scale", "0.1"}, "0.1"}, Case{{"--picture-scale", "2"}, "2"}}) {
         auto parse = ParseCli(c.args);
         ASSERT_TRUE(parse.error) << c.args.front();
         EXPECT_NE(parse.error->find(c.mentions), std::string::npos) << *parse.error;

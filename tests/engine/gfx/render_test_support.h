@@ -23,29 +23,44 @@
 
 namespace engine::render_test {
 
-// The offscreen window and its renderer, opened once per test program.
+// The offscreen window and its renderer, opened once per test program (and
+// again when a test asks for another size: the window's framebuffer is the screen).
 struct GlContext {
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     std::string error;
+    int width = 0, height = 0;
 
-    static GlContext& Shared() {
-        static GlContext context = [] {
-            GlContext c;
-            WindowOptions options;
-            options.frameCap = 0;  // frames of fixed length: never sleep
-            WindowOpenResult opened = WindowSystem::Open(options);
-            if (!opened.window) {
-                c.error = opened.error;
-                return c;
-            }
-            c.window = std::move(opened.window);
-            RendererCreateResult created = Renderer::Create(*c.window);
-            c.renderer = std::move(created.renderer);
-            c.error = created.error;
-            return c;
-        }();
+    static GlContext& Shared() { return Sized(540, 960); }
+    static GlContext& Sized(int width, int height) {
+        static GlContext context;
+        if (context.width != width || context.height != height) {
+            context.renderer.reset();
+            context.window.reset();
+            context = Open(width, height);
+        }
         return context;
+    }
+
+private:
+    static GlContext Open(int width, int height) {
+        GlContext c;
+        c.width = width;
+        c.height = height;
+        WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.frameCap = 0;  // frames of fixed length: never sleep
+        WindowOpenResult opened = WindowSystem::Open(options);
+        if (!opened.window) {
+            c.error = opened.error;
+            return c;
+        }
+        c.window = std::move(opened.window);
+        RendererCreateResult created = Renderer::Create(*c.window);
+        c.renderer = std::move(created.renderer);
+        c.error = created.error;
+        return c;
     }
 };
 

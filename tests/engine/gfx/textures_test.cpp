@@ -63,6 +63,37 @@ TEST_F(TexturesTest, RenderTargetFollowsItsTextureSize) {
     EXPECT_EQ(camera.PixelWidth(), 32);
 }
 
+// A square turned on the floor, drawn into a target the size of the screen
+// with and without multisampling: every pixel is floor or square when there
+// is none; with four samples the edge pixels take blends of both.
+TEST_F(TexturesTest, MultisampledTargetSmoothsEdges) {
+    auto countBlends = [&](int samples) {
+        Scene& scene = GetScene();
+        for (SceneObject* object : scene.RootObjects())
+            scene.DestroyImmediate(*object);
+        auto target = std::make_shared<Texture>(540, 960, true);
+        target->antiAliasing = samples;
+        Camera& camera = AddCamera(scene, {0, 5, 0}, {90, 0, 0}, target);
+        camera.backgroundColor = {0, 0, 0, 1};
+        AddMeshObject(scene, primitives::Plane(2), MakeMaterial("Square", Color::White()), {0, 0, 0},
+                      Quat::Euler(0, 30, 0));
+        ui_.list.Clear();
+        AddQuad(ui_.list, {0, 0, 540, 960}, {255, 255, 255, 255}, target);
+        PixelImage frame = RenderFrame();
+        const Color32 square = PixelAt(frame, 270, 480);
+        EXPECT_GT(square.r, 100);
+        int blends = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const Color32 c = PixelAt(frame, x, y);
+                blends += c.r > 8 && c.r + 8 < square.r;
+            }
+        return blends;
+    };
+    EXPECT_EQ(countBlends(1), 0);
+    EXPECT_GT(countBlends(4), 300);  // along all four edges of a 200-pixel square
+}
+
 // Drawn at a fraction of its size, a target shows the same scene stretched
 // to it: the camera's pixels, and the rays through them, do not move.
 TEST_F(TexturesTest, ATargetDrawnAtAFractionOfItsSizeShowsTheSameScene) {

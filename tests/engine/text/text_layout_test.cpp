@@ -206,10 +206,12 @@ TEST(TextBestFit, ShrinksLongTextToFitAndKeepsShortTextAtTheLargestSize) {
     TextLayout big = LayoutText(PlainRuns("Go"), Settings("", {300, 100}, 60));
     EXPECT_NEAR(GlyphBounds(shortText).yMax - GlyphBounds(shortText).yMin, GlyphBounds(big).yMax - GlyphBounds(big).yMin, 0.5f);
 
-    TextLayout longText = LayoutTextBestFit(PlainRuns("Recall objects in the boxes"), s, 10, 60);
-    EXPECT_TRUE(longText.fits);
-    EXPECT_LE(GlyphBounds(longText).xMax, 300.5f);
-    EXPECT_GE(GlyphBounds(longText).yMin, -0.5f);
+    for (const char* markup : {"Recall objects in the boxes", "<size=54>Recall objects in the boxes</size>"}) {
+        TextLayout longText = LayoutTextBestFit(ParseRichText(markup), s, 10, 60);
+        EXPECT_TRUE(longText.fits) << markup;
+        EXPECT_LE(GlyphBounds(longText).xMax, 300.5f) << markup;
+        EXPECT_GE(GlyphBounds(longText).yMin, -0.5f) << markup;
+    }
 }
 
 TEST(TextAtlas, GlyphsAreWhiteWithCoverageInAlphaAndBumpTheVersion) {
@@ -253,6 +255,34 @@ TEST(TextAtlas, GrowsDownwardsKeepingEarlierGlyphs) {
     EXPECT_GT(atlas.GetTexture()->Height(), 64);
     EXPECT_EQ(atlas.Generation(), 0);
     EXPECT_EQ(copyGlyph(first), firstPixels);
+}
+
+// Filtering reads a texel past each edge of a glyph: that texel is clear on
+// every side, for the first glyph of the atlas (at its corner, where the
+// texture would clamp) as for any other, so a glyph draws alike wherever it
+// was packed.
+TEST(TextAtlas, EveryGlyphHasAClearTexelOnEachSide) {
+    GlyphAtlas atlas(64);
+    const FontFace* face = Fonts::Get("").Regular();
+    ASSERT_NE(face, nullptr);
+    const auto& px = atlas.GetTexture()->Pixels();
+    auto alpha = [&](int x, int y) {
+        return px[(static_cast<std::size_t>(y) * GlyphAtlas::kWidth + static_cast<std::size_t>(x)) * 4 + 3];
+    };
+    for (char32_t c : std::u32string(U"MWgjQ|")) {
+        const AtlasGlyph g = atlas.Get(*face, face->GlyphIndex(c), 40, false);
+        ASSERT_GT(g.width, 0);
+        ASSERT_GE(g.x, 1) << "nothing to the left";
+        ASSERT_GE(g.y, 1) << "nothing above";
+        for (int row = g.y - 1; row <= g.y + g.height; ++row) {
+            EXPECT_EQ(alpha(g.x - 1, row), 0);
+            EXPECT_EQ(alpha(g.x + g.width, row), 0);
+        }
+        for (int col = g.x - 1; col <= g.x + g.width; ++col) {
+            EXPECT_EQ(alpha(col, g.y - 1), 0);
+            EXPECT_EQ(alpha(col, g.y + g.height), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -15,9 +15,16 @@ struct ScaleCase {
     float match;
     float factor;
     Vec2 canvasSize;
+    bool expand = false;  // the smaller ratio; match unused
 };
 
-void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.width << "x" << c.height << " match " << c.match; }
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+    if (c.expand)
+        *os << " expanding";
+    else
+        *os << " match " << c.match;
+}
 
 class CanvasScaling : public UiTest, public testing::WithParamInterface<ScaleCase> {};
 
@@ -25,6 +32,8 @@ TEST_P(CanvasScaling, ScalesTheReferenceResolutionToTheScreen) {
     const ScaleCase& c = GetParam();
     Screen::SetSize(c.width, c.height);
     RectTransform& canvas = MakeCanvas("Canvas", 0, c.match);
+    if (c.expand)
+        canvas.GetObject().GetComponent<CanvasScaler>()->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
     RectTransform& full = MakeBox("Full", canvas, {30, 40}, {100, 100});
     full.StretchToParent();
     RectTransform& corner = MakeRect("Corner", canvas, {1, 1}, {1, 1}, {0, 0}, {100, 100}, {1, 1});
@@ -48,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScaleCase{540, 960, 0, 0.5f, {1080, 1920}}, ScaleCase{540, 960, 0.5f, 0.5f, {1080, 1920}},
                     ScaleCase{540, 960, 1, 0.5f, {1080, 1920}}, ScaleCase{1080, 2340, 0, 1, {1080, 2340}},
                     ScaleCase{1080, 2340, 0.5f, 1.1039701f, {978.29f, 2119.62f}},
-                    ScaleCase{1080, 2340, 1, 1.21875f, {886.15f, 1920}}));
+                    ScaleCase{1080, 2340, 1, 1.21875f, {886.15f, 1920}},
+                    // Expanding keeps the whole reference on a tall phone and on a tablet.
+                    ScaleCase{540, 960, 0, 0.5f, {1080, 1920}, true}, ScaleCase{1080, 2400, 0, 1, {1080, 2400}, true},
+                    ScaleCase{1536, 2048, 0, 1.0666667f, {1440, 1920}, true}));
 
 class SafeAreaTest : public UiTest {};
 

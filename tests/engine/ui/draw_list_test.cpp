@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/canvas_draw_source.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -155,6 +157,68 @@ TEST_F(DrawListTest, TextDrawsGlyphsFromTheAtlasInsideItsRectangle) {
     // Rasterised for the half-scale screen: an 80-unit capital is about 29 pixels tall.
     float capital = list.vertices[1].position.y - list.vertices[0].position.y;
     EXPECT_NEAR(capital, 29, 2);
+}
+
+// A text laid out early in a frame whose later text makes the glyph atlas
+// grow still draws from where its glyphs are: the frame comes out as the
+// next one, drawn with every glyph already in place, does.
+TEST_F(DrawListTest, TextBeforeTheAtlasGrowsInTheSameFrameDrawsFromTheRightPlace) {
+    RectTransform& canvas = MakeCanvas("Canvas");
+    Text& early = MakeGraphic<Text>("Early", canvas, {0, 600}, {900, 200});
+    early.text = "Level 12";
+    early.fontSize = 80;
+    Text& late = MakeGraphic<Text>("Late", canvas, {0, -200}, {1000, 1400});
+    late.fontSize = 200;
+    Build();  // the early text's glyphs are in the atlas now
+
+    // Glyphs never asked for before, until one frame has to grow the atlas.
+    const GlyphAtlas& atlas = Fonts::Atlas();
+    // Three-byte UTF-8, which covers the kana and the CJK ideographs.
+    auto utf8 = [](char32_t c) {
+        return std::string{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (c & 0x3F))};
+    };
+    char32_t next = 0x4E00;  // ideographs: thousands of glyphs no other text asks for
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int height = atlas.GetTexture()->Height(), generation = atlas.Generation();
+        std::string fresh;
+        for (int i = 0; i < 40; ++i) fresh += utf8(next++);
+        late.text = fresh;
+        late.font = "J";
+        const UiDrawList grown = Build();
+        if (atlas.GetTexture()->Height() == height && atlas.Generation() == generation) continue;
+        const UiDrawList settled = Build();
+        ASSERT_EQ(grown.vertices.size(), settled.vertices.size());
+        for (std::size_t i = 0; i < grown.vertices.size(); ++i) {
+            EXPECT_EQ(grown.vertices[i].uv, settled.vertices[i].uv) << "vertex " << i;
+            EXPECT_EQ(grown.vertices[i].position, settled.vertices[i].position) << "vertex " << i;
+        }
+        return;
+    }
+    FAIL() << "the atlas never grew";
+}
+
+// Glyphs land on whole screen pixels, a pixel of the atlas to a pixel of the
+// screen, wherever the text sits, so a label looks the same at every place.
+TEST_F(DrawListTest, GlyphsAreWholePixelsOnWholePixels) {
+    RectTransform& canvas = MakeCanvas("Canvas");
+    Text& label = MakeGraphic<Text>("Label", canvas, {0.7f, 0.3f}, {601, 203});  // half pixels at this scale
+    label.text = "Stars 45";
+    label.fontSize = 45;  // 22.5 pixels: rasterised at 23
+    label.alignment = TextAnchor::MiddleCenter;
+    label.GetTransform().SetLocalScale({1, 1, 1});
+    const UiDrawList& list = Build();
+    ASSERT_FALSE(list.vertices.empty());
+    const float atlasWidth = static_cast<float>(Fonts::Atlas().GetTexture()->Width());
+    const float atlasHeight = static_cast<float>(Fonts::Atlas().GetTexture()->Height());
+    for (std::size_t q = 0; q < list.vertices.size(); q += 4) {
+        const UiVertex& lowerLeft = list.vertices[q];
+        const UiVertex& upperRight = list.vertices[q + 2];
+        EXPECT_FLOAT_EQ(lowerLeft.position.x, std::round(lowerLeft.position.x));
+        EXPECT_FLOAT_EQ(lowerLeft.position.y, std::round(lowerLeft.position.y));
+        EXPECT_NEAR(upperRight.position.x - lowerLeft.position.x, (upperRight.uv.x - lowerLeft.uv.x) * atlasWidth, 1e-3f);
+        EXPECT_NEAR(upperRight.position.y - lowerLeft.position.y, (upperRight.uv.y - lowerLeft.uv.y) * atlasHeight, 1e-3f);
+    }
 }
 
 }  // namespace

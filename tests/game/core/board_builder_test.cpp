@@ -152,17 +152,51 @@ TEST_F(BoardBuilderTest, ARowAskingForMoreKindsThanOfferedBuildsWhatThereIs) {
     ASSERT_EQ(pair.size(), 2u);
 }
 
+// A small board shows its few items larger; in the tray every item has the
+// tray's size, and back on the board its board size again.
+TEST_F(BoardBuilderTest, SmallBoardsShowLargerItemsAndTheTrayKeepsItsSize) {
+    struct Case {
+        int pairs;
+        float scale;
+    };
+    for (const Case& c : {Case{3, 1.875f}, Case{8, 1.5f}, Case{16, 1.0625f}, Case{18, 1}, Case{40, 1}})
+        EXPECT_NEAR(BaseBoardBuilder::ItemScaleFor(c.pairs), c.scale, 1e-3f) << c.pairs;
+
+    Launch(1);
+    StartLevel();
+    Settle();
+    ChessItem& item = *Board().allChess.back();
+    auto screenWidth = [&](ChessItem& it) {
+        const auto bounds = it.GetComponent<engine::Collider>()->GetBounds();
+        const engine::Camera& camera = *Game().playCamera;
+        return camera.WorldToScreenPoint({bounds.Max().x, 0, bounds.center.z}).x -
+               camera.WorldToScreenPoint({bounds.Min().x, 0, bounds.center.z}).x;
+    };
+    EXPECT_GT(screenWidth(item), 75) << "a first-level item on a 540-pixel screen";
+    EXPECT_NEAR(item.Parent().LocalScale().x, 1.875f, 1e-4f);
+    Play().AddChess(item);
+    Seconds(0.4);
+    EXPECT_NEAR(item.Parent().LocalScale().x, 1, 1e-4f);
+    EXPECT_NEAR(item.GetTransform().LossyScale().x, item.bufferScale.x, 1e-4f);
+    ASSERT_TRUE(Tray().RecallOneChess());
+    EXPECT_NEAR(item.Parent().LocalScale().x, 1.875f, 1e-4f);
+}
+
 TEST_F(BoardBuilderTest, AnItemBelowTheFloorIsPutBackAtTheNextWinCheck) {
     Launch(4);
     StartLevel();
     ChessItem& item = *Board().allChess.front();
     item.GetTransform().SetPosition({0, -6, 0});
     Play().CheckWin();
-    EXPECT_EQ(item.GetTransform().Position(), item.originPos);
+    const engine::Vec3 at = item.GetTransform().Position();  // through the root's scale: to a float's precision
+    EXPECT_NEAR(at.x, item.originPos.x, 1e-5f);
+    EXPECT_NEAR(at.y, item.originPos.y, 1e-5f);
+    EXPECT_NEAR(at.z, item.originPos.z, 1e-5f);
 }
 
 TEST_F(BoardBuilderTest, AFloorTapBesideALoneItemPicksIt) {
     Launch(1);
+    LevelDataManager::Instance().models[0].amount = 18;  // the guided board's items at their own size
     StartLevel();
     Settle();
     ChessItem& item = *Board().allChess.back();

@@ -198,6 +198,43 @@ TEST_F(GamePlayTest, TheGuidedLevelShowsTheHandUntilTwoItemsHaveGone) {
     EXPECT_FALSE(hand.ActiveSelf());
 }
 
+// The hand points at what completes the player's pick, not at the last item
+// of the list; after a wrong pair it never points at the item flying back
+// out of the tray; and it stays over its item while that moves.
+TEST_F(GamePlayTest, TheHandFollowsThePlayersChoiceAndNeverPointsIntoTheTray) {
+    Launch(1);
+    StartLevel();
+    Seconds(0.6);
+    const engine::SceneObject& hand = *Play().gamePlayUI->helpHead;
+    auto pointsAt = [&](const ChessItem& item) {
+        const engine::Vec3 at = hand.GetTransform().Position();
+        const engine::Vec2 item2d = ScreenPointOf(item);
+        return std::abs(at.x - item2d.x) < 3 && std::abs(at.y - item2d.y) < 3;
+    };
+    ASSERT_TRUE(hand.ActiveSelf());
+    EXPECT_TRUE(pointsAt(*Board().allChess.back()));
+    EXPECT_EQ(Board().allChess.back()->id, 0);
+
+    // The player picks a kind the hand did not show: it moves to that kind's partner.
+    ChessItem& first = *KindOnBoard(1)[0];
+    Play().AddChess(first);
+    ASSERT_EQ(Play().helpTarget->id, 1);
+    Seconds(0.4);
+    ASSERT_TRUE(hand.ActiveSelf());
+    EXPECT_TRUE(pointsAt(*KindOnBoard(1)[0]));
+
+    // A wrong pair: the first one flies back; the hand shows the new one's partner.
+    Play().AddChess(*KindOnBoard(2)[0]);
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        ASSERT_TRUE(Play().helpTarget);
+        EXPECT_NE(Play().helpTarget.Get(), &first) << "frame " << frame;
+        EXPECT_EQ(Play().helpTarget->id, 2);
+        EXPECT_TRUE(pointsAt(*Play().helpTarget)) << "frame " << frame;
+    }
+    EXPECT_FALSE(pointsAt(first));
+}
+
 TEST_F(GamePlayTest, LeavingSavesAnUnfinishedLevelAndClearsAFinishedOne) {
     Begin(4);
     Manager().GameBack();

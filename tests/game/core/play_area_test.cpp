@@ -69,7 +69,8 @@ TEST_F(PlayAreaTest, ANotchGrowsTheHeaderAndLowersAndShortensTheFrame) {
 
 TEST_F(PlayAreaTest, TheWallsStandUnderTheFrameOnEveryScreenShape) {
     for (ScreenShape shape : {ScreenShape{540, 960, 0}, ScreenShape{540, 960, 90}, ScreenShape{540, 1170, 0},
-                              ScreenShape{540, 1170, 90}, ScreenShape{768, 1024, 0}, ScreenShape{768, 1024, 90}}) {
+                              ScreenShape{540, 1170, 90}, ScreenShape{768, 1024, 0}, ScreenShape{768, 1024, 90},
+                              ScreenShape{1080, 2400, 96}, ScreenShape{1536, 2048, 0}}) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + " notch " +
                      std::to_string(shape.notch));
         LaunchOn(shape);
@@ -92,6 +93,31 @@ TEST_F(PlayAreaTest, TheWallsStandUnderTheFrameOnEveryScreenShape) {
             EXPECT_LT(p.x, right);
             EXPECT_GT(p.z, bottom);
             EXPECT_LT(p.z, top);
+        }
+    }
+}
+
+// The board is the same on every screen: the camera rises where the board
+// with its rails would not fit across (a tall phone), so the side walls keep
+// their place and their rails stay on the screen.
+TEST_F(PlayAreaTest, TheBoardKeepsItsSizeAndItsRailsStayOnTheScreen) {
+    for (ScreenShape shape : {ScreenShape{540, 960, 0}, ScreenShape{1080, 2400, 96}, ScreenShape{1536, 2048, 0},
+                              ScreenShape{720, 1800, 0}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        LaunchOn(shape);
+        StartLevel();
+        GamePlane& plane = Plane();
+        EXPECT_NEAR(plane.leftWall->GetTransform().Position().x, -1.65f, 0.01f);
+        EXPECT_NEAR(plane.rightWall->GetTransform().Position().x, 1.65f, 0.01f);
+        EXPECT_NEAR(plane.bottomWall->GetTransform().Position().z, -2.4f, 0.01f);
+        // The notch lowers the top only.
+        EXPECT_NEAR(plane.topWall->GetTransform().Position().z, 2.4f, shape.notch ? 0.2f : 0.01f);
+        // The outer edge of each side rail, at the rail's top.
+        const engine::Camera& camera = *Game().playCamera;
+        for (float x : {-1.9f, 1.9f}) {
+            const float px = camera.WorldToScreenPoint({x, 0.16f, 0}).x;
+            EXPECT_GT(px, 0);
+            EXPECT_LT(px, static_cast<float>(shape.width));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/core/ray_cast.h"
+#include "game/data/level_data_manager.h"
 #include "tests/game/scene/game_fixture.h"
 
 namespace game::testing {
@@ -94,7 +95,10 @@ TEST_F(TouchPickingTest, DraggingWhereTheRayMeetsNothingKeepsTheHighlightAndLift
 }
 
 TEST_F(TouchPickingTest, AFloorTapBesideALoneItemPicksIt) {
-    Begin(1);
+    Launch(1);
+    LevelDataManager::Instance().models[0].amount = 18;  // the guided board's items at their own size
+    StartLevel();
+    Settle();
     ChessItem& item = *Board().allChess.back();
     auto bounds = item.GetComponent<engine::Collider>()->GetBounds();
     engine::Vec3 beside = item.GetTransform().Position();
@@ -107,7 +111,12 @@ TEST_F(TouchPickingTest, AFloorTapBesideALoneItemPicksIt) {
 }
 
 TEST_F(TouchPickingTest, AFloorTapBetweenTwoCloseItemsPicksNeither) {
-    Begin(1);
+    // The guided board's items at their own size (a row of a full board's
+    // pairs), which the nudging below is measured for.
+    Launch(1);
+    LevelDataManager::Instance().models[0].amount = 18;
+    StartLevel();
+    Settle();
     auto [a, b] = TwoKinds();
     ASSERT_TRUE(b);
     // Right under the camera, where its ray is vertical, the two items side

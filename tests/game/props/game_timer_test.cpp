@@ -44,7 +44,7 @@ TEST_F(GameTimerTest, AOneSecondLevelEchoesTheClockAndTimesOutOnce) {
     EXPECT_FALSE(Play().isPlaying);
     Seconds(3);
     EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_fail_time_up"), 1);
-    EXPECT_EQ(Timer().timeText->text, "0:0");
+    EXPECT_EQ(Timer().timeText->text, "0:00");
 }
 
 TEST_F(GameTimerTest, TheLastMinuteEchoesEveryTickAndPulsesEverySecondOne) {

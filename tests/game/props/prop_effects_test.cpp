@@ -52,16 +52,17 @@ TEST_F(PropEffectsTest, PropPairsTakeTheLowestIdsAndCarryTheirPropAndLightSweep)
         EXPECT_EQ(renderer->SharedMaterial(), light->material);
         EXPECT_EQ(light->material->name.rfind("LightMoving", 0), 0u);
     }
-    // The sweep flashes: brighter and glossier for a moment, then as it was.
+    // The band runs on with the clock, from one end of its period to the other.
     auto* light = PropItems().front()->GetComponent<ItemAddLightMoving>();
-    float brightest = 0, dullest = 10;
+    EXPECT_GT(light->material->GetFloat("sweep"), 0);
+    float least = 1, most = 0;
     for (int i = 0; i < 120; ++i) {
         Frames(1);
-        brightest = std::max(brightest, light->material->color.r);
-        dullest = std::min(dullest, light->material->color.r);
+        least = std::min(least, light->material->GetFloat("sweepPhase"));
+        most = std::max(most, light->material->GetFloat("sweepPhase"));
     }
-    EXPECT_GT(brightest, 1.3f);
-    EXPECT_FLOAT_EQ(dullest, 1.0f);
+    EXPECT_LT(least, 0.05f);
+    EXPECT_GT(most, 0.95f);
 }
 
 TEST_F(PropEffectsTest, LightSweepMaterialFollowsTheItemsBaseMaterial) {

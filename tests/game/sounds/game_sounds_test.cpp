@@ -36,7 +36,7 @@ TEST(GameSounds, EveryClipTheGameNamesLoads) {
     const char* effects[] = {"clickChess",  "clearChess",      "openChest",  "collectionCoinsSound",
                              "collectionStarSound", "collectPiggyBankCoins", "collectPiggyBankFull",
                              "levelPass",   "levelFail",       "propFreeze", "propTip", "boom", "getProps",
-                             "clickSound"};
+                             "clickSound", "comboStep", "clockTick", "wrongPair", "recallItem"};
     LogCapture log;
     for (const char* name : effects) {
         auto clip = AudioClip::Load(name);

@@ -65,7 +65,7 @@ TEST_F(GamePlayUITest, HardLevelColoursComeAndGoWithTheLevelPlayedByTaps) {
         TapWidget(Manager().homeUI->playButton->GetObject());
         Seconds(0.5);
         EXPECT_TRUE(Play().isPlaying);
-        TapWidget(Hud().head->GetTransform().Find("Pause")->GetObject());
+        TapWidget(Hud().head->GetTransform().Find("Row/Pause")->GetObject());
         Seconds(0.3);
         engine::SceneObject* pause = OpenPopup("GamePause");
         EXPECT_TRUE(pause);
@@ -150,15 +150,16 @@ TEST_F(GamePlayUITest, TheTimeLeftAtAWinTurnsIntoStars) {
     EXPECT_FLOAT_EQ(GamePlayUI::leaveTime, 95);
     EXPECT_EQ(Hud().totalStar, before + 1 + 4);
     EXPECT_EQ(Timer().leftTime, 65);  // the first has left
-    EXPECT_EQ(Timer().timeText->text, "1:5");
+    EXPECT_EQ(Timer().timeText->text, "1:05");
     Seconds(0.5);
     EXPECT_EQ(Timer().leftTime, 0);
-    EXPECT_EQ(Timer().timeText->text, "0:0");
+    EXPECT_EQ(Timer().timeText->text, "0:00");
     EXPECT_EQ(FlyingStars(), 0);
-    EXPECT_TRUE(Hud().playParticle->pars.front()->ActiveSelf());
+    EXPECT_TRUE(Hud().playParticle->pars.front()->IsAlive());
     Seconds(1.0);
     EXPECT_EQ(ShownStars(), before + 1 + 4);
-    EXPECT_FALSE(Hud().playParticle->pars.front()->ActiveSelf());  // the burst is over
+    Seconds(1.5);
+    EXPECT_FALSE(Hud().playParticle->pars.front()->IsAlive());  // the burst is over
 }
 
 // A win with the clock at 0 has no time stars but still ends with the pass
@@ -173,7 +174,7 @@ TEST_F(GamePlayUITest, AWinWithNoTimeLeftStillEndsTheLevel) {
     ASSERT_FALSE(Play().isPlaying);
     Seconds(0.1);
     EXPECT_EQ(FlyingStars(), 0);
-    EXPECT_TRUE(Hud().playParticle->pars.front()->ActiveSelf());
+    EXPECT_GT(Hud().playParticle->pars.front()->ParticleCount(), 0);
 }
 
 // With the piggy bank full its animation opens for five more wins, each

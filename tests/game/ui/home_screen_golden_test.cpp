@@ -6,11 +6,11 @@
 namespace game::testing {
 namespace {
 
-using HomeScreenGolden = Drawn<HomeFixture>;
+using HomeScreenGolden = DrawnOnEveryShape<HomeFixture>;
 
 // Level 7 of a player with coins and a part-filled piggy bank: the level
 // chest two levels short, the star chest ready and breathing after its fly-in.
-TEST_F(HomeScreenGolden, StarChestReady) {
+TEST_P(HomeScreenGolden, StarChestReady) {
     settings.SetInt("CanPick-Level", 10);
     settings.SetInt(CoinsManager::LOCALKEY_COINS, 1250);
     settings.SetInt(CoinsManager::LOCALKEY_PIGGYBANK_COINS, 320);
@@ -19,6 +19,8 @@ TEST_F(HomeScreenGolden, StarChestReady) {
     Seconds(2.5);
     EXPECT_TRUE(LooksLike("home_screen"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeScreenGolden, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace
 }  // namespace game::testing

@@ -42,7 +42,7 @@ protected:
     int Stars() { return GameUserData::instance().data.starCount; }
     // The HUD's pause button, tapped.
     LevelPause& TapPause() {
-        TapWidget(Play().gamePlayUI->head->GetTransform().Find("Pause")->GetObject());
+        TapWidget(Play().gamePlayUI->head->GetTransform().Find("Row/Pause")->GetObject());
         Seconds(0.3);
         engine::SceneObject* popup = OpenPopup("GamePause");
         EXPECT_TRUE(popup);

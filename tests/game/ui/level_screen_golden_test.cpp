@@ -5,12 +5,12 @@
 namespace game::testing {
 namespace {
 
-using LevelScreenGolden = Drawn<HudFixture>;
+using LevelScreenGolden = DrawnOnEveryShape<HudFixture>;
 
 // Level 5 with two pairs gone, the second at a combo: the header with the
 // clock and the star counter, the title, the tray, the booster bar and stars
 // in flight.
-TEST_F(LevelScreenGolden, MidLevel) {
+TEST_P(LevelScreenGolden, MidLevel) {
     ASSERT_TRUE(LaunchDrawn(5));
     StartLevel();
     Settle();
@@ -20,6 +20,8 @@ TEST_F(LevelScreenGolden, MidLevel) {
     Seconds(0.4);
     EXPECT_TRUE(LooksLike("level_screen_mid_level"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LevelScreenGolden, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace
 }  // namespace game::testing

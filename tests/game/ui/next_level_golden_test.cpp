@@ -6,12 +6,12 @@
 namespace game::testing {
 namespace {
 
-using NextLevelGolden = Drawn<NextLevelFixture>;
+using NextLevelGolden = DrawnOnEveryShape<NextLevelFixture>;
 
 // Level 5 just cleared with 56 s to spare on a 150 s level: the unlock bar
 // at 45 %, the coins, "You exceed 62% of players!", the red chest at 6/10
 // (the first one already opened) and the star chest at 320/500.
-TEST_F(NextLevelGolden, AfterLevelFive) {
+TEST_P(NextLevelGolden, AfterLevelFive) {
     settings.SetInt("CanPick-Level", 10);
     settings.SetFloat("lastValues", 0.3f);
     ASSERT_TRUE(LaunchDrawn(6));
@@ -29,6 +29,8 @@ TEST_F(NextLevelGolden, AfterLevelFive) {
     Seconds(1.5);
     EXPECT_TRUE(LooksLike("next_level_after_level_five"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NextLevelGolden, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace
 }  // namespace game::testing

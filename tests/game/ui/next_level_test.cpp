@@ -154,6 +154,24 @@ TEST_F(NextLevelTest, TheRedBarGoesOnFromItsStoredFillUnlessThatIsPastItsEnd) {
     }
 }
 
+// The win's stars tick up with the star chest's bar, from the count shown
+// last time to the new one.
+TEST_F(NextLevelTest, TheStarCountTicksUpWithItsBar) {
+    settings.SetInt("CanPick-Star-Last", 100);
+    Launch(3);
+    GameUserData::instance().data.starCount = 320;
+    NextLevel_New* screen = ShowSecond(0.0f);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->purpleProgressText->text, "100/500");
+    Seconds(NextLevel_New::kBarSeconds * 0.5);
+    const int midway = std::stoi(screen->purpleProgressText->text);
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 320);
+    Seconds(NextLevel_New::kBarSeconds);
+    EXPECT_EQ(screen->purpleProgressText->text, "320/500");
+    EXPECT_FLOAT_EQ(screen->purpleProgress->fillAmount, 320.0f / 500);
+}
+
 TEST_F(NextLevelTest, AReadyStarChestShowsAFullBarShakesAndItsLightTurns) {
     settings.SetInt("CanPick-Star", 1000);
     Launch(3);

@@ -1,7 +1,11 @@
 // The play area's 3D picture is drawn only in frames where it changes: a
 // board at rest is shown from the kept picture under a live HUD.
 #include "engine/input/pointer_input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/props/item_add_light_moving.h"
+#include "game/scene/effect_parts.h"
 #include "tests/game/ui/game_drawing.h"
 #include "tests/game/ui/hud_fixture.h"
 
@@ -13,6 +17,7 @@ using Kind = engine::PointerEvent::Kind;
 
 TEST_F(PlayPicture, ASettledBoardDrawsNoThreeDPassAndAHighlightedItemDoes) {
     ASSERT_TRUE(LaunchDrawn(5));
+    ASSERT_TRUE(DrawEveryFrame());
     StartLevel();
     Settle();
     ASSERT_TRUE(world->driver.RunUntil([] { return engine::PhysicsWorld::Current()->AwakeBodyCount() == 0; }, 600));
@@ -33,6 +38,41 @@ TEST_F(PlayPicture, ASettledBoardDrawsNoThreeDPassAndAHighlightedItemDoes) {
     engine::PointerInput::Push({Kind::Up, 0, ScreenPointOf(item)});
     Frames(1);
     EXPECT_EQ(DrawnStats().cameras, 1) << "the picked item leaves the board";
+}
+
+// What moves without a mesh moving still shows: live particles over the
+// board and a prop item's light band redraw the picture in every frame they
+// run, and once they are gone the picture is kept again.
+TEST_F(PlayPicture, LiveParticlesAndALightBandRedrawTheSettledBoard) {
+    ASSERT_TRUE(LaunchDrawn(5));
+    ASSERT_TRUE(DrawEveryFrame());
+    StartLevel();
+    Settle();
+    ASSERT_TRUE(world->driver.RunUntil([] { return engine::PhysicsWorld::Current()->AwakeBodyCount() == 0; }, 600));
+    Frames(2);
+    ASSERT_EQ(DrawnStats().cameras, 0);
+
+    engine::ParticleSystem& snow = scene_parts::BuildFreezeSnow(world->engine.GetScene(), {0, 0, 0});
+    snow.Play();
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        EXPECT_EQ(DrawnStats().cameras, 1) << "snow, frame " << frame;
+    }
+    snow.Stop(true);
+    Frames(1);
+    EXPECT_EQ(DrawnStats().cameras, 1) << "the frame the snow went";
+    Frames(1);
+    EXPECT_EQ(DrawnStats().cameras, 0) << "kept again without the snow";
+
+    ChessItem& item = *Board().allChess.front();
+    auto& band = item.GetObject().AddComponent<ItemAddLightMoving>();
+    const auto* renderer = item.GetObject().GetComponentInChildren<engine::MeshRenderer>(true);
+    ASSERT_NE(renderer, nullptr);
+    band.SetMaterial(ItemAddLightMoving::MakeMaterial(*renderer->SharedMaterial(), "Band"));
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        EXPECT_EQ(DrawnStats().cameras, 1) << "the band moving, frame " << frame;
+    }
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(PopUpManagerTest, ClosingOneOfTwoScalePopupsMovesTheCoverBehindTheOther) 
 // The pause closed a moment before the last second runs out: the time-out
 // popup opens while the cover is fading out, and keeps it.
 TEST_F(PopUpManagerTest, APopupOpenedWhileTheCoverFadesOutKeepsItsCover) {
-    TapWidget(Play().gamePlayUI->head->GetTransform().Find("Pause")->GetObject());
+    TapWidget(Play().gamePlayUI->head->GetTransform().Find("Row/Pause")->GetObject());
     Seconds(0.3);
     engine::SceneObject* pause = OpenPopup("GamePause");
     ASSERT_TRUE(pause);

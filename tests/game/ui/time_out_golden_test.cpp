@@ -7,11 +7,11 @@
 namespace game::testing {
 namespace {
 
-using TimeOutGolden = Drawn<GameFixture>;
+using TimeOutGolden = DrawnOnEveryShape<GameFixture>;
 
 // A later time-out of the day on level 4: the coin continue, the extra video
 // button, the close button faded in, over the dimmed level.
-TEST_F(TimeOutGolden, CoinContinue) {
+TEST_P(TimeOutGolden, CoinContinue) {
     ASSERT_TRUE(LaunchDrawn(4));
     StartLevel();
     Settle();
@@ -20,6 +20,8 @@ TEST_F(TimeOutGolden, CoinContinue) {
     Seconds(3.2);
     EXPECT_TRUE(LooksLike("time_out_popup"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TimeOutGolden, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace
 }  // namespace game::testing

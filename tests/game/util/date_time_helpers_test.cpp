@@ -92,6 +92,13 @@ TEST(TimeTexts, FormatWithoutLeadingZeros) {
     EXPECT_EQ(PadTimeText("1:2"), "1:2");
 }
 
+TEST(TimeTexts, TheLevelClockShowsSecondsWithTwoDigits) {
+    struct Case { int seconds; const char* shown; };
+    for (const Case& c : {Case{180, "3:00"}, Case{128, "2:08"}, Case{2, "0:02"}, Case{0, "0:00"}, Case{-3, "0:00"},
+                          Case{754, "12:34"}, Case{3725, "62:05"}})
+        EXPECT_EQ(LevelClockText(c.seconds), c.shown) << c.seconds;
+}
+
 TEST(NumberTexts, GroupThousands) {
     struct Case { float num; const char* text; };
     for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{1234567, "1,234,567"},
