@@ -34,12 +34,13 @@ std::string BotLevelResult::Line() const {
                   pairsCleared, starsEarned, taps, mistakes,
                   tipsUsed, freezesUsed);
     std::string text = line;
+    if (banner) text += ", banner shown";
     for (const std::string& event : events) text += "; " + event;
     return text;
 }
 
 AutoplayBot::AutoplayBot(game::HeadlessGame& world, std::unique_ptr<BotPlayer> player)
-    : world_(world), finger_(world), player_(std::move(player)) {
+    : world_(world), finger_(world), ads_(finger_), player_(std::move(player)) {
     passSubscription_ = game::GameManager::OnLevelPassed.Add([this] {
         passed_ = true;
         clockAtPass_ = world_.game.timer->leftTime;
@@ -63,6 +64,13 @@ bool AutoplayBot::AnswerTimeOut(BotLevelResult& result) {
         return false;
     }
     auto& timeOut = *popup->GetComponent<game::LevelTimeOut>();
+    if (timeOut.adButton && timeOut.adButton->ActiveSelf()) {
+        finger_.Tap(*timeOut.adButton);
+        if (ads_.WatchVideo(result.events)) {
+            finger_.Wait(kPopupSeconds);
+            return false;
+        }
+    }
     if (timeOut.coinsButton && timeOut.coinsButton->ActiveSelf() &&
         game::CoinsManager::Instance().currentCoins >= game::LevelTimeOut::kContinuePrice) {
         finger_.Tap(*timeOut.coinsButton);
@@ -86,7 +94,7 @@ void AutoplayBot::ClaimAndGoOn(BotLevelResult& result) {
     BotScreens screens(finger_, result.events);
     for (double waited = 0; waited < kBetweenLevelsSeconds && !world_.game.play->isPlaying && !finger_.Stopped();
          waited += kPopupSeconds) {
-        if (screens.AnswerPopup(result.starsEarned)) continue;
+        if (ads_.Answer(result.events) || screens.AnswerPopup(result.starsEarned)) continue;
         if (screens.AtHome()) {
             screens.StartFromHome();
             return;
@@ -99,6 +107,7 @@ BotLevelResult AutoplayBot::PlayLevel() {
     game::GameManager& manager = *world_.game.manager;
     game::GamePlay& play = *world_.game.play;
     BotLevelResult result;
+    ads_.Answer(result.events);
     if (!play.isPlaying) {
         BotScreens screens(finger_, result.events);
         if (screens.AtHome())
@@ -119,6 +128,8 @@ BotLevelResult AutoplayBot::PlayLevel() {
     // be finished (something fell out of reach) ends the run instead.
     double giveUp = start + 10.0 * (result.time + 60) + 600;
     while (!passed_ && world_.engine.Time().Time() < giveUp && !finger_.Stopped()) {
+        if (ads_.Answer(result.events)) continue;
+        result.banner = result.banner || ads_.BannerShown();
         if (!play.isPlaying) {
             if (!AnswerTimeOut(result)) continue;
             if (mostRestarts_ >= 0 && result.restarts > mostRestarts_) break;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/bot_ads.h"
 #include "app/bot_finger.h"
 #include "app/bot_player.h"
 #include "app/bot_screens.h"
@@ -12,8 +13,9 @@ namespace app {
 
 // Plays levels through the real touch path with a player of its choice (the
 // oracle or the modelled person, see BotPlayer), and answers the popups as a
-// player would: on a time-out it continues for coins when it has them, else
-// gives up (closing twice) and restarts; after a win it answers every popup
+// player would: on a time-out it watches the video when one is offered, else
+// continues for coins when it has them, else gives up (closing twice) and
+// restarts; it closes an interstitial as soon as it can; after a win it answers every popup
 // (see BotScreens) until the next level plays, starting it from home when the
 // screens lead there.
 class AutoplayBot {
@@ -39,6 +41,7 @@ private:
 
     game::HeadlessGame& world_;
     BotFinger finger_;
+    BotAds ads_;
     std::unique_ptr<BotPlayer> player_;
     bool passed_ = false;
     int mostRestarts_ = -1;  // none: it keeps trying until the time budget runs out

@@ -20,7 +20,8 @@ struct BotLevelResult {
     int taps = 0;         // items tapped
     int mistakes = 0;     // look-alikes taken for the twin
     int tipsUsed = 0, freezesUsed = 0;
-    std::vector<std::string> events;  // chests taken and models unlocked after the win
+    bool banner = false;              // the banner showed while the level played
+    std::vector<std::string> events;  // chests taken and models unlocked after the win; the ads seen
 
     bool WonFirstAttempt() const { return won && !timedOut && restarts == 0; }
     std::string Line() const;

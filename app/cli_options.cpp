@@ -58,6 +58,7 @@ std::string CliUsage() {
            "  --api-url URL     the game's server (default: the deployment settings, PM_API_URL)\n"
            "  --referrer TEXT   how this install came, as \"af_status=Non-organic&media_source=...\";\n"
            "                    none: the attribution never answers\n"
+           "  --from-notification ID  this launch was opened from the game's notification ID\n"
            "  --size WxH        window (or screen) size in pixels, e.g. 1080x2400 (default 540x960)\n"
            "  --notch PX        simulate a notch taking PX pixels off the top of the screen\n"
            "  --help            show this text\n";
@@ -143,6 +144,14 @@ CliParse ParseCli(const std::vector<std::string>& args) {
                 o.apiUrl = *v;
             else
                 o.referrer = *v;
+        } else if (arg == "--from-notification") {
+            const std::string* v = value("a notification id");
+            if (!v) break;
+            int id = 0;
+            if (!ParseNumber(*v, id) || id < 1)
+                result.error = "--from-notification takes a notification id (a whole number >= 1), not '" + *v + "'";
+            else
+                o.fromNotification = id;
         } else if (arg == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) break;

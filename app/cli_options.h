@@ -25,6 +25,7 @@ struct CliOptions {
     int startLevel = 0;     // > 0: start there with the profile a player reaching it has
     std::string apiUrl;    // the game's server, over the deployment settings
     std::optional<std::string> referrer;  // install referrer of this launch; "none": no answer
+    std::optional<int> fromNotification;  // the notification this launch was opened from
     int width = 0, height = 0;  // --size: the window (or headless screen) in pixels; 0 keeps the default
     int notch = 0;              // --notch: pixels of a simulated notch at the top
     bool help = false;

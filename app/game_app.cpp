@@ -17,6 +17,7 @@
 #include "engine/log/log.h"
 #include "engine/loop/termination_signals.h"
 #include "engine/platform/install_attribution.h"
+#include "engine/platform/local_notifications.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/folder_lock.h"
@@ -77,6 +78,7 @@ bool SetUpServices(const CliOptions& options, std::unique_ptr<engine::FolderLock
     if (!options.apiUrl.empty()) settings["api_url"] = options.apiUrl;
     game::DeploymentSettings::Load(settings);
     engine::SetLaunchReferrer(options.referrer);
+    engine::SetLaunchNotification(options.fromNotification);
     engine::Log::Info("deployment: " + game::DeploymentSettings::Describe());
     if (options.startLevel > 0)
         WriteReachedProfile(ProfileReaching(options.startLevel, static_cast<int>(game::content::ModelTable().size()),

@@ -13,6 +13,10 @@ namespace app {
 
 namespace {
 
+// Long enough for a local server to take a long run's events, short enough
+// not to hold up the end when it is slow.
+constexpr double kEventDrainSeconds = 3;
+
 std::unique_ptr<AutoplayBot> MakeBot(game::HeadlessGame& world, const CliOptions& options) {
     if (options.player == "oracle") return std::make_unique<AutoplayBot>(world, options.pace);
     return std::make_unique<AutoplayBot>(world, options.player == "slower" ? SlowerPlayer() : AveragePlayer(),
@@ -21,7 +25,7 @@ std::unique_ptr<AutoplayBot> MakeBot(game::HeadlessGame& world, const CliOptions
 
 int RunBot(game::HeadlessGame& world, const CliOptions& options) {
     std::unique_ptr<AutoplayBot> bot = MakeBot(world, options);
-    int won = 0, timedOut = 0;
+    int won = 0, timedOut = 0, interstitials = 0, videos = 0;
     double played = 0;
     auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < options.levels && !world.engine.QuitRequested(); ++i) {
@@ -32,11 +36,16 @@ int RunBot(game::HeadlessGame& world, const CliOptions& options) {
         won += r.won ? 1 : 0;
         timedOut += r.timedOut ? 1 : 0;
         played += r.secondsUsed;
+        for (const std::string& event : r.events) {
+            interstitials += event.rfind("interstitial closed", 0) == 0 ? 1 : 0;
+            videos += event == "video watched" ? 1 : 0;
+        }
         if (!r.won) break;  // the board could not be finished: the run ends here
     }
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::printf("summary: %d levels won, %d timed out at least once; %.0f s of play in %.1f s (%.0fx real time)\n", won,
-                timedOut, played, real, real > 0 ? played / real : 0.0);
+    std::printf("summary: %d levels won, %d timed out at least once; %d interstitials closed, %d videos watched; "
+                "%.0f s of play in %.1f s (%.0fx real time)\n",
+                won, timedOut, interstitials, videos, played, real, real > 0 ? played / real : 0.0);
     return won > 0 ? 0 : 1;
 }
 
@@ -46,6 +55,8 @@ int RunGameSceneHeadless(const CliOptions& options) {
     if (options.width > 0) engine::Screen::SetSize(options.width, options.height);
     engine::SafeArea::SimulateNotch(options.notch);
     game::HeadlessGame world;
+    // The app comes to the front as it launches, as a window's does.
+    world.engine.SetAppFocused(true);
     int code = 0;
     if (options.autoplay) {
         code = RunBot(world, options);
@@ -57,8 +68,9 @@ int RunGameSceneHeadless(const CliOptions& options) {
                     world.engine.GetScene().ObjectCount());
     }
     // The end of a run is leaving the app, as closing the window is: an
-    // unfinished level is saved.
+    // unfinished level is saved, and the events go to the server if they can.
     world.engine.SetAppPaused(true);
+    world.runtime.Events().Drain(kEventDrainSeconds);
     return code;
 }
 

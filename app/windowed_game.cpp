@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kScreenshotFrame = 1.0 / 60.0;
 constexpr int kDefaultScreenshotFrames = 60;
+// The events' last chance to reach the server before the window goes.
+constexpr double kEventDrainSeconds = 1.5;
 
 }  // namespace
 
@@ -90,6 +92,7 @@ std::optional<int> RunWindowed(const CliOptions& options, bool haveDisplay) {
     // Closing the window is leaving the app: the game saves an unfinished
     // level as it does when sent to the background.
     engine.SetAppPaused(true);
+    runtime.Events().Drain(kEventDrainSeconds);
     // The scene goes while the renderer and window still exist, then they go.
     engine.ResetScene();
     engine.RemoveSystem(renderer);

@@ -25,7 +25,8 @@ struct Page {
 
     bool Open(benchmark::State& state) {
         fs::remove_all(profile);
-        server = std::make_unique<testing_support::LocalGameServer>("web_bench", web_test::BundleDir());
+        server = std::make_unique<testing_support::LocalGameServer>(
+            "web_bench", testing_support::LocalGameServer::Setup::Serving(web_test::BundleDir()));
         std::string error;
         browser = web_test::CdpBrowser::Launch({540, 960, profile, {}}, error);
         if (!browser) {

@@ -5,7 +5,11 @@
 
 #include <sys/socket.h>
 
+#include "server/ad_routes.h"
 #include "server/config_routes.h"
+#include "server/dashboard_routes.h"
+#include "server/event_routes.h"
+#include "server/leaderboard_routes.h"
 #include "server/level_routes.h"
 #include "server/path_guard.h"
 #include "server/web_bundle_routes.h"
@@ -22,9 +26,14 @@ constexpr std::size_t kMaxRequestBody = std::size_t{1} << 20;
 
 }  // namespace
 
-GameServer::GameServer(const ServerOptions& options, LogSink log)
+GameServer::GameServer(const ServerOptions& options, LogSink log, std::function<std::int64_t()> nowMs)
     : options_(WithDefaultFolders(options)),
       context_{ContentFolder(options_.content), options_.dataDir, ContentFolder(options_.webBundle)} {
+    context_.leaderboardStore = options_.leaderboardStore;
+    if (nowMs) context_.nowMs = std::move(nowMs);
+    // The stores open in it as their routes are added; Bind says if it cannot be made.
+    std::error_code made;
+    std::filesystem::create_directories(context_.dataDir, made);
     http_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     // The library's default also shares the port with any other server on
     // it; a second one started by mistake must fail instead of taking half
@@ -45,11 +54,19 @@ GameServer::GameServer(const ServerOptions& options, LogSink log)
     });
     AddConfigRoutes(http_, context_);
     AddLevelRoutes(http_, context_);
+    AddAdRoutes(http_, context_);
+    AddEventRoutes(http_, context_);
+    AddDashboardRoutes(http_, context_);
+    if (!AddLeaderboardRoutes(http_, context_, setupError_)) setupError_ = "leaderboard: " + setupError_;
     // Last: its catch-all file route must not shadow the others.
     AddWebBundleRoutes(http_, context_);
 }
 
 int GameServer::Bind(std::string& error) {
+    if (!setupError_.empty()) {
+        error = setupError_;
+        return -1;
+    }
     std::error_code made;
     std::filesystem::create_directories(context_.dataDir, made);
     if (made) {

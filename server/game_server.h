@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "server/request_log.h"
@@ -14,7 +16,8 @@ namespace server {
 // request logged. Bind, then Run on a thread of its own; Stop from any.
 class GameServer {
 public:
-    GameServer(const ServerOptions& options, LogSink log);
+    // `nowMs` replaces the system's clock (tests move their own).
+    GameServer(const ServerOptions& options, LogSink log, std::function<std::int64_t()> nowMs = {});
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
@@ -23,12 +26,15 @@ public:
     // Serves until Stop. False when it could not.
     bool Run();
     void Stop() { http_.stop(); }
+    // Run has begun taking connections (a Stop before that would go unheard).
+    bool Running() const { return http_.is_running(); }
 
     const ServerContext& Context() const { return context_; }
 
 private:
     ServerOptions options_;
     ServerContext context_;
+    std::string setupError_;  // a route group that could not start
     httplib::Server http_;
 };
 

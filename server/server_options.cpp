@@ -14,6 +14,9 @@ std::string ServerUsage() {
            "  --web DIR       the web game's bundle, served at / (default: build/web/bundle, made by ./web)\n"
            "  --host HOST     address to listen on (default 127.0.0.1)\n"
            "  --port N        port to listen on (default " + std::to_string(kDefaultPort) + "; 0: any free port)\n"
+           "  --leaderboard-store sqlite|redis://HOST:PORT\n"
+           "                  where the leaderboard is kept (default sqlite, in the data folder; Redis for\n"
+           "                  several servers behind one address)\n"
            "  --help          show this text\n";
 }
 
@@ -26,7 +29,8 @@ ServerArgsParse ParseServerArgs(const std::vector<std::string>& args) {
             o.help = true;
             continue;
         }
-        if (arg != "--content" && arg != "--data-dir" && arg != "--web" && arg != "--host" && arg != "--port") {
+        if (arg != "--content" && arg != "--data-dir" && arg != "--web" && arg != "--host" && arg != "--port" &&
+            arg != "--leaderboard-store") {
             result.error = "unknown option '" + arg + "'";
             break;
         }
@@ -43,6 +47,11 @@ ServerArgsParse ParseServerArgs(const std::vector<std::string>& args) {
             o.webBundle = value;
         } else if (arg == "--host") {
             o.host = value;
+        } else if (arg == "--leaderboard-store") {
+            if (value != "sqlite" && value.rfind("redis://", 0) != 0)
+                result.error = "--leaderboard-store takes sqlite or redis://HOST:PORT, not '" + value + "'";
+            else
+                o.leaderboardStore = value;
         } else {
             int port = -1;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);

@@ -16,6 +16,9 @@ struct ServerOptions {
     std::filesystem::path webBundle;  // empty: the web bundle ./web builds beside the assets
     std::string host = "127.0.0.1";
     int port = kDefaultPort;  // 0: any free port (printed at start)
+    // Where the leaderboard lives: "sqlite" (a file in the data folder) or
+    // "redis://HOST:PORT" (shared by several servers).
+    std::string leaderboardStore = "sqlite";
     bool help = false;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/gfx/png_file.h"
 
-#include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/render/image_decode.h"
 #include "engine/store/file_io.h"
 
 namespace engine {
@@ -37,13 +37,9 @@ bool WritePng(const std::filesystem::path& path, const PixelImage& image, std::s
 std::optional<PixelImage> ReadPng(const std::filesystem::path& path) {
     std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) return std::nullopt;
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                            static_cast<int>(bytes->size()), &w, &h, &channels, 4);
-    if (!pixels) return std::nullopt;
-    PixelImage image{w, h, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(w) * h * 4)};
-    stbi_image_free(pixels);
-    return image;
+    std::shared_ptr<Texture> decoded = DecodeImage(*bytes);
+    if (!decoded) return std::nullopt;
+    return PixelImage{decoded->Width(), decoded->Height(), decoded->Pixels()};
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Keys the game reacts to, from a keyboard where there is one.
+// Keys the game reacts to, from a keyboard where there is one. Escape is
+// also a phone's back button.
 enum class Key { R, Escape, Space, Other };
 
 // Key presses since the last drain, fed by the window backend (or a test),

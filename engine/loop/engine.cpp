@@ -33,6 +33,16 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
 
+void Engine::SetAppPaused(bool paused) {
+    scene_->BroadcastAppPause(paused);
+    for (EngineSystem* system : systems_) system->AppPaused(paused);
+}
+
+void Engine::SetAppFocused(bool focused) {
+    scene_->BroadcastAppFocus(focused);
+    for (EngineSystem* system : systems_) system->AppFocused(focused);
+}
+
 void Engine::ResetScene() {
     scene_->Unload();
     scene_.reset();

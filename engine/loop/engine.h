@@ -42,8 +42,10 @@ public:
 
     // One frame that lasted realDelta seconds of real time.
     void RunFrame(double realDelta);
-    void SetAppPaused(bool paused) { scene_->BroadcastAppPause(paused); }
-    void SetAppFocused(bool focused) { scene_->BroadcastAppFocus(focused); }
+    // The app went to the background or came back, lost or gained focus: the
+    // scene's components hear it first, then the systems.
+    void SetAppPaused(bool paused);
+    void SetAppFocused(bool focused);
 
     void RequestQuit() { quitRequested_ = true; }
     // Asked by the game, or by a termination signal (termination_signals.h).

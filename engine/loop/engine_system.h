@@ -17,6 +17,10 @@ public:
     virtual void Animate() {}
     // After late updates.
     virtual void Render() {}
+    // After the scene's components have heard that the app went to the
+    // background (or came back), lost (or gained) focus.
+    virtual void AppPaused(bool /*paused*/) {}
+    virtual void AppFocused(bool /*focused*/) {}
 };
 
 }  // namespace engine

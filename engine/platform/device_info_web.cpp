@@ -12,11 +12,13 @@ namespace {
 
 // Android browsers name the model in the user agent ("...; Pixel 7) ..." or
 // "...; SM-G991B Build/..."); Apple's say only iPhone or iPad; elsewhere the
-// browser's platform ("Linux x86_64"), as a browser on a desktop.
+// browser's platform ("Linux x86_64"), as a browser on a desktop. No
+// backslash in the pattern: EM_JS code loses them, which once turned an
+// escaped parenthesis into an unmatched one that threw.
 EM_JS(char*, pm_device_model, (), {
     var agent = navigator.userAgent || "";
     var model = "";
-    var android = new RegExp("Android[^;]*;\\s*([^;)]+?)(?:\\s+Build/[^;)]*)?\\)").exec(agent);
+    var android = new RegExp("Android[^;]*; *([^;)]+?)(?: +Build/[^;)]*)?[)]").exec(agent);
     if (android && android[1] !== "K") model = android[1].trim();
     else if (agent.indexOf("iPhone") >= 0) model = "iPhone";
     else if (agent.indexOf("iPad") >= 0) model = "iPad";

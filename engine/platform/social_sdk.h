@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -11,5 +14,7 @@ bool SocialSdkIsInitialized();
 void InitSocialSdk(std::function<void()> onInitialized);
 void SocialSdkActivateApp();
 void SocialSdkSetAdvertiserTracking(bool enabled);
+// An app event with its parameters and no value to sum.
+void SocialSdkLogAppEvent(std::string_view name, const std::map<std::string, std::string>& parameters);
 
 }  // namespace engine

@@ -7,5 +7,6 @@ bool SocialSdkIsInitialized() { return false; }
 void InitSocialSdk(std::function<void()>) {}
 void SocialSdkActivateApp() {}
 void SocialSdkSetAdvertiserTracking(bool) {}
+void SocialSdkLogAppEvent(std::string_view, const std::map<std::string, std::string>&) {}
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/input/key_input.h"
+#include "engine/input/text_input.h"
 #include "engine/log/log.h"
 #include "engine/loop/engine.h"
 #include "engine/time/clock.h"
@@ -25,6 +26,7 @@ public:
     SdlWindow(SDL_Window* window, SDL_GLContext context, bool gles, int frameCap)
         : window_(window), context_(context), gles_(gles), cap_(clock_, SleepSeconds, frameCap) {
         UpdateSurface();
+        SDL_StopTextInput();  // on until a field asks for it, SDL's default
     }
 
     ~SdlWindow() override {
@@ -34,6 +36,14 @@ public:
     }
 
     void PumpEvents(Engine& engine) override {
+        // Text is taken only while a field is being edited.
+        if (TextInput::Wanted() != takingText_) {
+            takingText_ = TextInput::Wanted();
+            if (takingText_)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(engine, e);
     }
@@ -61,7 +71,8 @@ private:
     static Key KeyOf(SDL_Keycode code) {
         switch (code) {
         case SDLK_r: return Key::R;
-        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;  // a phone's back button
         case SDLK_SPACE: return Key::Space;
         default: return Key::Other;
         }
@@ -93,7 +104,16 @@ private:
                 router_.MouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
         case SDL_KEYDOWN:
+            if (takingText_) {
+                const SDL_Keycode key = e.key.keysym.sym;
+                if (key == SDLK_BACKSPACE) TextInput::Push({TextEdit::Kind::EraseBack, {}});
+                if (key == SDLK_RETURN || key == SDLK_KP_ENTER) TextInput::Push({TextEdit::Kind::Submit, {}});
+                break;  // typing is no shortcut
+            }
             if (!e.key.repeat) KeyInput::Push(KeyOf(e.key.keysym.sym));
+            break;
+        case SDL_TEXTINPUT:
+            if (takingText_) TextInput::Push({TextEdit::Kind::Insert, e.text.text});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -135,6 +155,7 @@ private:
     SDL_Window* window_;
     SDL_GLContext context_;
     bool gles_;
+    bool takingText_ = false;
     SystemClock clock_;
     FrameRateCap cap_;
     WindowEventRouter router_;

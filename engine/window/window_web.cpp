@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/input/key_input.h"
+#include "engine/input/text_input.h"
 #include "engine/log/log.h"
 #include "engine/loop/engine.h"
 #include "engine/render/screen.h"
@@ -155,12 +156,30 @@ private:
     }
 
     static EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void*) {
-        if (event->repeat) return EM_FALSE;
         const std::string key = event->key;
+        if (TextInput::Wanted()) return TypeKey(key, *event);
+        if (event->repeat) return EM_FALSE;
         if (key == "r" || key == "R") KeyInput::Push(Key::R);
         else if (key == "Escape") KeyInput::Push(Key::Escape);
         else if (key == " ") KeyInput::Push(Key::Space);
         else return EM_FALSE;  // the page keeps the keys the game does not use
+        return EM_TRUE;
+    }
+
+    // While a field is edited: a key's name is one character for what it
+    // types, a word for the others.
+    static EM_BOOL TypeKey(const std::string& key, const EmscriptenKeyboardEvent& event) {
+        if (event.ctrlKey || event.metaKey || event.altKey) return EM_FALSE;
+        if (key == "Backspace") {
+            TextInput::Push({TextEdit::Kind::EraseBack, {}});
+        } else if (key == "Enter") {
+            TextInput::Push({TextEdit::Kind::Submit, {}});
+        } else {
+            std::size_t characters = 0;
+            for (char c : key) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            if (characters != 1 || static_cast<unsigned char>(key[0]) < 0x20) return EM_FALSE;
+            TextInput::Push({TextEdit::Kind::Insert, key});
+        }
         return EM_TRUE;
     }
 

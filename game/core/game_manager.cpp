@@ -1,5 +1,6 @@
 #include "game/core/game_manager.h"
 
+#include "engine/ads/ad_mediation.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/settings_store.h"
@@ -11,7 +12,9 @@
 #include "game/data/level_reward.h"
 #include "game/services/ad_manager.h"
 #include "game/services/event_manager.h"
+#include "game/services/interstitial_ad.h"
 #include "game/services/leaderboard.h"
+#include "game/services/local_notification_manager.h"
 #include "game/ui/game_play_ui.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
@@ -27,6 +30,12 @@ namespace {
 engine::Tween FadeGroup(engine::CanvasGroup& group, float alpha, float duration) {
     return engine::Tweens::To<float>(
         group, [&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, alpha, duration);
+}
+
+// The ad SDK has an interstitial loaded for the game's interstitial unit.
+bool InterstitialReady() {
+    return engine::AdMediation::HasCurrent() &&
+           engine::AdMediation::Current().IsReady(engine::AdFormat::Interstitial, GameConfigKey::kInterstitialAdUnitId());
 }
 
 }  // namespace
@@ -103,11 +112,11 @@ void GameManager::GamePass() {
     });
     store.Backup();
     OnLevelPassed.Invoke();
-    Leaderboard::ReportScore(maxLevelID);
+    Leaderboard::Instance().ReportScore(maxLevelID);
 }
 
 void GameManager::ShowInterstitialIf(bool paceAllows) {
-    if (!paceAllows || !InterstitialAd::IsReady()) return;
+    if (!paceAllows || !InterstitialReady()) return;
     if (popUpManager) popUpManager->OpenLoadingAD();
     engine::Ref<GameManager> self = this;
     ExtensionMethod::MyInvoke(*this, 1.0f, [] { InterstitialAd::ShowAd(); });
@@ -120,7 +129,9 @@ void GameManager::CheckShowInterstitialAd() { ShowInterstitialIf(AdManager::Shou
 
 void GameManager::CheckShowShortInterstitialAd() { ShowInterstitialIf(AdManager::ShouldShowPauseInterstitialAd()); }
 
-void GameManager::AskAndInvokeCheckNotificaiton() { LocalNotificationManager::RegisterNotifications(); }
+void GameManager::AskAndInvokeCheckNotificaiton() {
+    if (auto* notifications = GetObject().GetComponent<LocalNotificationManager>()) notifications->RegisterNotifications();
+}
 
 std::int32_t GameManager::EachLevelUnlockChessProgress(int Level) {
     static constexpr std::int32_t kPoints[10] = {50, 50, 34, 34, 34, 20, 20, 20, 20, 20};

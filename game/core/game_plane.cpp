@@ -87,6 +87,12 @@ void GamePlane::RefreshBottom(float fixY) {
     SetBottom();
 }
 
+void GamePlane::RaiseBottom(float units) {
+    FitToScreen();
+    if (border) SetFrame({originSize.x, originSize.y - units}, originPos);
+    SetBottom();
+}
+
 void GamePlane::VerticalWall() {
     for (engine::SceneObject* wall : {topWall.Get(), leftWall.Get(), rightWall.Get(), bottomWall.Get()})
         if (wall) wall->GetTransform().SetEulerAngles({0, 0, 0});

@@ -47,6 +47,9 @@ public:
     // The frame shortened and lowered by half of fixY, then one wall again.
     void RefreshTop(float fixY);
     void RefreshBottom(float fixY);
+    // The frame's bottom edge that much higher than at start-up (its top
+    // stays), then the bottom wall under it again; 0 puts it back.
+    void RaiseBottom(float units);
     void VerticalWall();
 
 private:

@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play.h"
-#include "game/services/ad_manager.h"
+#include "game/services/interstitial_ad.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/pop_up_manager.h"
 #include "game/ui/widget_tweens.h"

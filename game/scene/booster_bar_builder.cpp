@@ -119,4 +119,12 @@ PropBtnList& BuildBoosterBar(engine::Scene& scene, engine::Transform& hud, engin
     return bar;
 }
 
+BannerRoom& BuildBannerRoom(engine::Transform& hud, PropBtnList& bar, engine::RectTransform& tray) {
+    auto& room = hud.GetObject().AddComponent<BannerRoom>();
+    room.boosterBar = static_cast<engine::RectTransform*>(&bar.GetTransform());
+    room.tray = &tray;
+    room.barInset = (kBarHeight - kButtonSize) * 0.5f;
+    return room;
+}
+
 }  // namespace game::scene_parts

@@ -13,6 +13,7 @@
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_parts.h"
 #include "game/services/button_audio_listener.h"
+#include "game/services/local_notification_manager.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ GamePlay& WireGamePlay(engine::Scene& scene, const PlayArea& area, const LevelCa
     play.gamePlayUI = level.hud;
     play.gameTimer = level.timer;
     play.gameProp = level.props;
+    if (level.hud && level.hud->bannerRoom) level.hud->bannerRoom->plane = &plane;
     play.BoomParticle = &BuildClearBurst(scene);
     auto& freeze = object.AddComponent<FreezeOnBoard>();
     freeze.timer = level.timer;
@@ -87,6 +89,7 @@ GameManager& WireGameManager(engine::Scene& scene, const content::ContentLibrary
     engine::SceneObject& object = scene.CreateObject("GameManager");
     object.SetActive(false);
     auto& manager = object.AddComponent<GameManager>();
+    object.AddComponent<LocalNotificationManager>();
     manager.englishFont = std::string(engine::Fonts::kDefaultName);
     manager.japaneseFont = "JapaneseGothic";
     manager.homeUI = home.homeUI;
@@ -121,6 +124,7 @@ GameScene BuildGameScene(engine::Scene& scene) {
     BuildLoadingIndicatorTemplate(scene);
     engine::SceneObject& loading = BuildLoadingScreen(scene);
 
+    UseConfiguredAdNetwork();  // before start-up starts the ad SDK
     // Creation steps run here, each after everything it reads is wired. The
     // loading screen comes last: its creation starts the services (profile,
     // identity, attribution, configuration, level and clip tables).

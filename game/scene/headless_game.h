@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/ads/ad_network.h"
 #include "engine/loop/headless_driver.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
@@ -14,7 +17,11 @@ public:
     // The clock runs ahead of real time: requests in flight hold each frame
     // back for up to its own length, so a local server's answers land on the
     // same frame every run.
-    HeadlessGame() : game(BuildGameScene(engine.GetScene())) { runtime.Http().SetFrameWait(driver.FrameSeconds()); }
+    // A test may put its own ad network behind the mediation.
+    explicit HeadlessGame(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr)
+        : game(Build(std::move(adNetwork))) {
+        runtime.Http().SetFrameWait(driver.FrameSeconds());
+    }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -23,6 +30,12 @@ public:
     engine::Engine& engine = runtime.GetEngine();
     engine::HeadlessDriver driver{engine, clock};
     GameScene game;
+
+private:
+    GameScene Build(std::unique_ptr<engine::AdNetwork> adNetwork) {
+        if (adNetwork) runtime.Ads().UseNetwork(std::move(adNetwork));
+        return BuildGameScene(engine.GetScene());
+    }
 };
 
 }  // namespace game

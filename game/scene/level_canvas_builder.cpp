@@ -111,6 +111,7 @@ LevelCanvas BuildLevelCanvas(engine::Scene& scene, engine::Camera& playCamera) {
     level.hud->btnList1 = &BuildBoosterBar(scene, hud, *header.row);
     level.props = &BuildPropEffects(scene, hud, *header.row, *level.hud->btnList1);
     BuildHud(scene, hud, *header.row, *level.hud);
+    level.hud->bannerRoom = &BuildBannerRoom(hud, *level.hud->btnList1, *level.hud->bufferUI);
 
     const PropBtnList& bar = *level.hud->btnList1;
     auto& combo = bar.comboProgress->GetTransform().Parent()->GetObject().AddComponent<ComboMeterLook>();

@@ -28,14 +28,14 @@ constexpr float kStageViewY = 40;
 constexpr engine::Vec2 kWideButton{560, 170};
 
 // The stage, in metres: two rows of four pedestals seen from the front and
-// a little above, framed so the rows fill the picture.
+// a little above, framed so the widest models of the front row stay inside.
 constexpr int kPerRow = 4;
 constexpr float kSlotGap = 0.8f;
 constexpr float kRowGap = 1.0f;
 constexpr float kModelHeight = 0.25f;  // above the pedestal's top
 constexpr float kModelScale = 1.2f;    // the size items have on the board
-constexpr engine::Vec3 kCameraAt{0, 2.6f, -3.9f};
-constexpr engine::Vec3 kCameraEuler{28.6f, 0, 0};
+constexpr engine::Vec3 kCameraAt{0, 3.1f, -4.65f};
+constexpr engine::Vec3 kCameraEuler{32.0f, 0, 0};
 constexpr float kCameraFieldOfView = 30;
 constexpr engine::Color kStageBackground{0.97f, 0.91f, 0.80f, 1};
 

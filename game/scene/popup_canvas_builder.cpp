@@ -57,6 +57,7 @@ PopupCanvas BuildPopupCanvas(engine::Scene& scene) {
     BuildChestPopups(scene, *popups.popUpManager);
     BuildMedalPopups(scene, *popups.popUpManager);
     BuildNextLevelPopups(scene, *popups.popUpManager);
+    BuildLeaderboardPopup(scene, *popups.popUpManager);
     return popups;
 }
 

@@ -70,6 +70,8 @@ engine::SceneObject& BuildShopPopup(engine::Scene& scene);
 void BuildSettingsPopups(engine::Scene& scene, PopUpManager& popups);
 // The piggy bank filling up.
 engine::SceneObject& BuildPiggyPopup(engine::Scene& scene);
+// The game services' leaderboard screen.
+void BuildLeaderboardPopup(engine::Scene& scene, PopUpManager& popups);
 // The dimming cover and the toast template.
 void BuildCoverAndToast(engine::Scene& scene, engine::Transform& canvas, PopUpManager& popups);
 

@@ -12,6 +12,7 @@
 #include "game/core/ray_cast.h"
 #include "game/props/game_prop_manager.h"
 #include "game/props/game_timer_manager.h"
+#include "game/ui/banner_room.h"
 #include "game/ui/board_reveal.h"
 #include "game/ui/home_ui.h"
 #include "game/ui/pop_up_manager.h"
@@ -70,6 +71,8 @@ GamePropManager& BuildPropEffects(engine::Scene& scene, engine::Transform& hud, 
 // The booster bar along the bottom of the level screen; its combo widget goes
 // into the header.
 PropBtnList& BuildBoosterBar(engine::Scene& scene, engine::Transform& hud, engine::Transform& header);
+// What moves the bar and the tray up while a level has the banner.
+BannerRoom& BuildBannerRoom(engine::Transform& hud, PropBtnList& bar, engine::RectTransform& tray);
 
 // The HUD's pieces: in the header's row the clock icon, the star counter,
 // the pause button and the level title under it; the tray's place, the win

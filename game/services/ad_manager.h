@@ -1,57 +1,61 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
-
-#include "game/util/multicast.h"
+#include <string_view>
 
 namespace game {
 
-// Stand-in for the ad pacing rules until ads exist: never an interstitial;
-// marking the ad clock is recorded.
-class BaseAdManager {
-public:
-    static bool ShouldShowInterstitialAd() { return false; }
-    static bool ShouldShowPauseInterstitialAd() { return false; }
-    static bool ShouldShowBannerAd() { return false; }
-    static void MarkLastAdTime();
-    // Starts the ad mediation SDK (recorded until ads exist).
-    static void Init();
-};
-using AdManager = BaseAdManager;
-
-// Stand-in for the interstitial ad unit: nothing is ever loaded.
-class InterstitialAd {
-public:
-    static bool IsReady() { return false; }
-    static void ShowAd();
-    // The ad SDK's notice that an interstitial closed, with the ad unit id.
-    static inline Multicast<const std::string&> OnAdHiddenEvent;
-};
-
-// What a rewarded video is watched for.
+// Why a rewarded video is shown; its name goes with the reward event.
 enum class RewardedAdReward : std::int32_t {
+    Unknown = 0,
     LevelTimeOut = 1,
     LevelTimeOutBottom = 2,
     LevelReward = 3,
-    WatchAdToAddCoins = 6
+    LevelFail = 4,
+    LuckySpin = 5,
+    WatchAdToAddCoins = 6,
+    AddZuma = 7,
+    ZumaReward = 8,
+};
+std::string_view RewardedAdRewardName(RewardedAdReward reward);
+
+// The ad SDK's start, the clock that spaces interstitials apart, and ad
+// events for analytics.
+class BaseAdManager {
+public:
+    static inline bool isInited = false;
+    static constexpr std::string_view interCountKey = "Inter_Count";
+    static constexpr std::string_view bannerCountKey = "Banner_Count";
+    static constexpr std::string_view lastAdTimeKey = "last_ad_time";
+
+    // Starts the ad SDK once; when it is ready the ad units start.
+    static void Init();
+    // A new run of the game in this process (tests): the next Init starts the SDK again.
+    static void Discard() { isInited = false; }
+    // From the level on which interstitials may show, whether more than
+    // `time` seconds have passed since the last ad moment.
+    static bool ShouldShowInterstitialAd(std::int32_t time);
+    static void MarkLastAdTime();
+    static void ResetLastAdTime();
+    // The event with "network", "code" when errorCode is not 0, and "count"
+    // for the two impression events.
+    static void Log(const std::string& adUnitId, std::string_view eventName, std::int32_t errorCode);
+    static std::string GetNetworkName(const std::string& adUnitId);
+
+private:
+    static void OnSdkInitialized();
 };
 
-// Stand-in for the rewarded ad unit: no video is ever ready, so the player
-// is told to wait and the reward is never given. A test may load videos:
-// each one is then watched to its end and granted.
-class RewardedAd {
+// The three questions the game asks about ads, paced by the remote configuration.
+class AdManager : public BaseAdManager {
 public:
-    static inline int readyVideos = 0;
-    static void ShowAd(std::function<void()> completion, RewardedAdReward reason);
-};
-
-// Stand-in for the banner: showing and hiding are recorded.
-class BannerAd {
-public:
-    static void ShowAd();
-    static void HiddenAd();
+    using BaseAdManager::ShouldShowInterstitialAd;
+    // During play.
+    static bool ShouldShowInterstitialAd();
+    // When certain popups close and when the app comes back.
+    static bool ShouldShowPauseInterstitialAd();
+    static bool ShouldShowBannerAd();
 };
 
 }  // namespace game

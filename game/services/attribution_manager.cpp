@@ -58,7 +58,7 @@ void AttributionManager::onConversionDataFail(const std::string& error) {
     if (!afStatus.empty()) return;
     afStatus = "timeout";
     engine::SettingsStore::Current().SetString(kUDKAppsflyerStatus, afStatus);
-    BaseEventManager::Track("appsflyer_track_status", {{"status", "timeout"}});
+    BaseEventManager::Track("appsflyer_track_status", std::vector<std::string>{"status", "timeout"});
     UpdateGlobalParams();
 }
 
@@ -66,7 +66,8 @@ void AttributionManager::onConversionDataSuccess(const std::string& conversionDa
     printCallback(conversionData);
     if (!afStatus.empty()) return;
     BaseEventManager::Track("appsflyer_track_time",
-                            {{"time_since_launch", CommonUtil::WholeSeconds(LocalDateTime::Now().unixTime - startTime)}});
+                            EventParams{{"time_since_launch",
+                                         CommonUtil::WholeSeconds(LocalDateTime::Now().unixTime - startTime)}});
     // A flat object of texts; anything else stops here and the guard decides.
     const std::optional<nlohmann::json> data = engine::ParseJson(conversionData, "conversion data");
     if (!data || !data->is_object()) return;
@@ -76,10 +77,10 @@ void AttributionManager::onConversionDataSuccess(const std::string& conversionDa
     afMediaSource = data->value("media_source", "");
     engine::SettingsStore& settings = engine::SettingsStore::Current();
     if (afStatus.empty()) {
-        BaseEventManager::Track("appsflyer_track_status", {{"status", "error"}});
+        BaseEventManager::Track("appsflyer_track_status", std::vector<std::string>{"status", "error"});
     } else {
         settings.SetString(kUDKAppsflyerStatus, afStatus);
-        BaseEventManager::Track("appsflyer_track_status", {{"status", afStatus}});
+        BaseEventManager::Track("appsflyer_track_status", std::vector<std::string>{"status", afStatus});
     }
     if (!afMediaSource.empty()) settings.SetString(kUDKAppsflyerMedia, afMediaSource);
     UpdateGlobalParams();
@@ -100,7 +101,7 @@ void AttributionManager::UpdateGlobalParamsCompletion() {
     engine::SettingsStore& settings = engine::SettingsStore::Current();
     if (settings.GetInt(kUDKAppsflyerFirstLogFlag) == 1) return;
     settings.SetInt(kUDKAppsflyerFirstLogFlag, 1);
-    BaseEventManager::Track("first_view_params", {{"status", "af=" + afStatus}});
+    BaseEventManager::Track("first_view_params", EventParams{{"status", "af=" + afStatus}});
 }
 
 void AttributionManager::printCallback(const std::string& str) { engine::Log::Info(str); }

@@ -11,6 +11,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/game_play.h"
 #include "game/props/game_timer_manager.h"
+#include "game/services/ad_manager.h"
+#include "game/services/banner_ad.h"
 #include "game/util/extension_method.h"
 #include "game/util/get_position_tool.h"
 #include "game/ui/pop_up_manager.h"
@@ -55,7 +57,15 @@ void GamePlayUI::RefreshUI() {
     if (currentBtnList) currentBtnList->RefreshProp();
     DisHelpHandAnima();
     if (head) head->SetActive(true);
+    // The banner at every level start that allows it, from home or from the
+    // last level, and room for it before the tray takes its place under bufferUI.
+    const bool banner = AdManager::ShouldShowBannerAd();
+    if (bannerRoom) bannerRoom->Leave(banner);
     if (manager.maxLevelID > 1 && level.targets != 1) SetWall();
+    if (banner)
+        BannerAd::ShowAd();
+    else
+        BannerAd::HiddenAd();
 }
 
 void GamePlayUI::ProgressStar(std::int32_t starNum) {
@@ -63,12 +73,14 @@ void GamePlayUI::ProgressStar(std::int32_t starNum) {
     if (starText) starText->text = std::to_string(starCount);
 }
 
+// The banner comes with the level start (RefreshUI), which Play has just run.
 void GamePlayUI::Play() {
     if (GamePlay::Instance().bufferObj) GamePlay::Instance().bufferObj->SetActive(true);
 }
 
 void GamePlayUI::Close() {
     if (GamePlay::Instance().bufferObj) GamePlay::Instance().bufferObj->SetActive(false);
+    BannerAd::HiddenAd();
 }
 
 // The tray goes on the floor across the board from bufferUI, as the play

@@ -15,6 +15,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/props/prop_type.h"
+#include "game/ui/banner_room.h"
 #include "game/ui/play_particle.h"
 #include "game/ui/prop_btn_list.h"
 
@@ -36,6 +37,7 @@ public:
     engine::Ref<PropBtnList> btnList1;        // the booster bar of this screen
     engine::Ref<PropBtnList> currentBtnList;  // the bar in use
     engine::Ref<engine::RectTransform> bufferUI;  // the 3D tray sits over it
+    engine::Ref<BannerRoom> bannerRoom;           // keeps the banner off the bar and the tray
     engine::Ref<engine::Transform> starT;         // where flying stars land
     engine::Ref<engine::Transform> clockT;        // where time stars leave
     engine::Ref<engine::Image> starImage;

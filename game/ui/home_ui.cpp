@@ -204,14 +204,14 @@ void HomeUI::OnRedTreasureClick() {
     if (!CanPickLevelTreasure()) return;
     if (PopUpManager* popups = Popups()) popups->ShowReward();
     BaseEventManager::Track("open_level_chest",
-                            NOVUCommonUtil::EventDic("count", std::to_string(canPickLevel / kLevelsPerChest)));
+                            NOVUCommonUtil::EventDic("count", canPickLevel / kLevelsPerChest));
 }
 
 void HomeUI::OnPurpleTreasureClick() {
     if (!CanPickStarTreasure()) return;
     if (PopUpManager* popups = Popups()) popups->ShowPurpleReward();
     BaseEventManager::Track("open_star_chest",
-                            NOVUCommonUtil::EventDic("count", std::to_string(canPickStar / kStarsPerChest)));
+                            NOVUCommonUtil::EventDic("count", canPickStar / kStarsPerChest));
 }
 
 void HomeUI::OnShopClick() {
@@ -221,7 +221,7 @@ void HomeUI::OnShopClick() {
 
 void HomeUI::OnLeaderboardClick() {
     BaseEventManager::Track("home_click_leaderboard");
-    Leaderboard::ShowLeaderboard();
+    Leaderboard::Instance().ShowLeaderboard();
 }
 
 void HomeUI::RefreshPiggyFull() {

@@ -7,7 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/data/coins_manager.h"
 #include "game/data/game_user_data.h"
-#include "game/services/ad_manager.h"
+#include "game/services/rewarded_ad.h"
 #include "game/services/event_manager.h"
 #include "game/ui/bind_click.h"
 #include "game/ui/game_play_ui.h"

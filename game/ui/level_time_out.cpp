@@ -11,6 +11,8 @@
 #include "game/data/coins_manager.h"
 #include "game/data/game_progress_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/services/banner_ad.h"
+#include "game/services/rewarded_ad.h"
 #include "game/services/event_manager.h"
 #include "game/ui/bind_click.h"
 #include "game/ui/game_play_ui.h"
@@ -86,6 +88,7 @@ engine::Routine LevelTimeOut::ShowAdBottom() {
 }
 
 void LevelTimeOut::PressAd() {
+    if (Closing()) return;
     RewardedAd::ShowAd(
         [] {
             EventManager::TrackWithLevel("level_fail_add_time");
@@ -120,6 +123,7 @@ void LevelTimeOut::PressCoins() {
 }
 
 void LevelTimeOut::PressBottomAd() {
+    if (Closing()) return;
     engine::Ref<LevelTimeOut> self = this;
     RewardedAd::ShowAd(
         [self] {

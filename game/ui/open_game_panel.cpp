@@ -70,7 +70,7 @@ void OpenGamePanel::AllLoadFinish() {
     if (!configFinish || !progressFinish || finished_) return;
     finished_ = true;
     const double seconds = LocalDateTime::Now().unixTime - startTime;
-    BaseEventManager::Track("loading_time", {{"time", CommonUtil::WholeSeconds(seconds)}});
+    BaseEventManager::Track("loading_time", std::vector<std::string>{"time", CommonUtil::WholeSeconds(seconds)});
     OnAllInited.Invoke();
     if (!canvasGroup) return;
     canvasGroup->blocksRaycasts = false;

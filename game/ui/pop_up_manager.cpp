@@ -106,4 +106,7 @@ void PopUpManager::OpenTreasureOnGame(bool isRed) {
 }
 void PopUpManager::CloseTreasureOnGame() { CloseFade(autoOpenTreasure); }
 
+void PopUpManager::ShowLeaderboard() { ShowScale(leaderboard); }
+void PopUpManager::CloseLeaderboard() { CloseScale(leaderboard); }
+
 }  // namespace game

@@ -31,6 +31,7 @@ public:
     engine::SceneObject* collectCoinLevelTips = nullptr;
     engine::SceneObject* loadingAd = nullptr;
     engine::SceneObject* autoOpenTreasure = nullptr;
+    engine::SceneObject* leaderboard = nullptr;
 
     void ShowSettings();
     void CloseSettings();
@@ -68,6 +69,8 @@ public:
     void CloseLoadingAD();
     void OpenTreasureOnGame(bool isRed);
     void CloseTreasureOnGame();
+    void ShowLeaderboard();
+    void CloseLeaderboard();
 };
 
 }  // namespace game

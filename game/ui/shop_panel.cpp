@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/data/coins_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/services/banner_ad.h"
 #include "game/ui/anim_move_tool.h"
 #include "game/ui/bind_click.h"
 #include "game/ui/pop_up_manager.h"

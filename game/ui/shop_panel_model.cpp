@@ -8,7 +8,7 @@
 #include "engine/store/settings_store.h"
 #include "game/data/coins_manager.h"
 #include "game/data/progress_commit.h"
-#include "game/services/ad_manager.h"
+#include "game/services/rewarded_ad.h"
 #include "game/ui/shop_panel.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/random/game_random.h"
+#include "game/util/event_params.h"
 #include "game/util/local_date_time.h"
 
 namespace game {
@@ -27,9 +28,7 @@ struct SharedUtil {
     // Seconds as a whole number, halves to the even neighbour (2.5 -> "2", 3.5 -> "4").
     static std::string WholeSeconds(double seconds);
     // An analytics parameter set of one entry.
-    static std::map<std::string, std::string> EventDic(std::string key, std::string value) {
-        return {{std::move(key), std::move(value)}};
-    }
+    static EventParams EventDic(std::string key, EventValue value) { return {{std::move(key), std::move(value)}}; }
 };
 
 struct CommonUtil : SharedUtil {

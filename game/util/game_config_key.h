@@ -37,6 +37,15 @@ struct GameConfigKey {
         return content.empty() ? kAPIURL() : WithoutTrailingSlash(content);
     }
     static std::string kAppId() { return DeploymentSettings::Get("app_id"); }
+    // The ad network behind the mediation ("house", or "none" for no ads),
+    // its SDK key (a secret) and the three ad units' ids; the medium
+    // rectangle has none.
+    static std::string kAdNetwork() { return DeploymentSettings::Get("ad_network"); }
+    static std::string kAdSdkKey() { return DeploymentSettings::Get("ad_sdk_key"); }
+    static std::string kRewardedAdUnitId() { return DeploymentSettings::Get("ad_rewarded_unit_id"); }
+    static std::string kInterstitialAdUnitId() { return DeploymentSettings::Get("ad_interstitial_unit_id"); }
+    static std::string kBannerAdUnitId() { return DeploymentSettings::Get("ad_banner_unit_id"); }
+    static constexpr std::string_view kMrecAdUnitId = "";
     // Coins the piggy bank gains per won level, and what it holds at most.
     static constexpr int PiggyBankEachLevel = 50;
     static constexpr int PiggyBankMaxCoins = 600;

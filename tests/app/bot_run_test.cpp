@@ -16,7 +16,6 @@
 #include "game/data/game_user_data.h"
 #include "game/scene/headless_game.h"
 #include "game/ui/home_ui.h"
-#include "game/util/stand_in_calls.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ protected:
         engine::DataFolder::SetCurrent(folder);
         OpenStore();
         engine::SeedGameRandom(1);
-        game::StandInCalls::Clear();
         engine::PointerInput::Drain();
         game::GameUserData::instance().isInit = false;
     }

@@ -35,6 +35,8 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_EQ(online.options.apiUrl, "https://game.example");
     EXPECT_EQ(online.options.referrer, "af_status=Non-organic&media_source=x");
     EXPECT_FALSE(ParseCli({}).options.referrer);
+    EXPECT_EQ(ParseCli({"--from-notification", "12"}).options.fromNotification, 12);
+    EXPECT_FALSE(ParseCli({}).options.fromNotification);
 }
 
 TEST(CliOptions, RejectsBadInputWithAReason) {
@@ -48,7 +50,9 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
                           Case{{"--screenshot"}, "file"}, Case{{"--player", "robot"}, "robot"},
                           Case{{"--start-level", "0", "--data-dir", "/tmp/y"}, "'0'"},
                           Case{{"--start-level", "5"}, "--data-dir"}, Case{{"--api-url"}, "address"},
-                          Case{{"--referrer"}, "referrer"}, Case{{"--size", "1080"}, "1080"},
+                          Case{{"--referrer"}, "referrer"}, Case{{"--from-notification"}, "notification id"},
+                          Case{{"--from-notification", "0"}, "'0'"}, Case{{"--from-notification", "x1"}, "x1"},
+                          Case{{"--size", "1080"}, "1080"},
                           Case{{"--size", "10x10"}, "10x10"}, Case{{"--size", "1080x-5"}, "1080x-5"},
                           Case{{"--notch", "-1"}, "-1"}, Case{{"--notch", "500"}, "500"},
                           Case{{"--size", "1080x2400", "--notch", "1300"}, "1300"},

@@ -126,12 +126,17 @@ protected:
         fs::create_directories(folder.string() + "-out");
         std::vector<std::string> all{"--data-dir", folder.string(), "--headless", "--seed", "3"};
         all.insert(all.end(), args.begin(), args.end());
-        // The sprite cache in the run's own folder: with the suite's shared
-        // one, whether a run writes the sheet would depend on which test ran
-        // first, and the points would be numbered differently.
-        std::vector<std::string> own = env;
-        own.push_back("PM_SPRITE_CACHE_DIR=");
-        return pm_testing::GameProcess(all, own, folder.string() + "-out");
+        // Without ads: the house network's start waits for its server's
+        // answer, whose frame moves with the machine's load, and with it the
+        // place of the ad counters' commits among the points; ads keep no
+        // progress of their own. The sprite cache in the run's own folder:
+        // with the suite's shared one, whether a run writes the sheet would
+        // depend on which test ran first, and the points would be numbered
+        // differently.
+        std::vector<std::string> environment = env;
+        environment.push_back("PM_AD_NETWORK=none");
+        environment.push_back("PM_SPRITE_CACHE_DIR=");
+        return pm_testing::GameProcess(all, environment, folder.string() + "-out");
     }
 
     static Progress Read(const fs::path& folder) {

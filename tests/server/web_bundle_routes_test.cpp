@@ -40,7 +40,7 @@ protected:
         fs::remove_all(bundle_);
         fs::create_directories(bundle_ / "fonts");
         for (const auto& [name, text] : files_) ASSERT_TRUE(engine::WriteFileAtomic(bundle_ / name, text));
-        server_ = std::make_unique<LocalGameServer>("web_bundle", bundle_);
+        server_ = std::make_unique<LocalGameServer>("web_bundle", LocalGameServer::Setup::Serving(bundle_));
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->Port());
     }
     void TearDown() override {

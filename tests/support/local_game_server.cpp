@@ -10,7 +10,9 @@
 
 namespace testing_support {
 
-LocalGameServer::LocalGameServer(const std::string& name, const std::filesystem::path& webBundle) {
+LocalGameServer::LocalGameServer(const std::string& name) : LocalGameServer(name, Setup{}) {}
+
+LocalGameServer::LocalGameServer(const std::string& name, Setup setup) {
     folder_ = std::filesystem::temp_directory_path() / ("pm_server_" + name + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     content_ = folder_ / "content";
@@ -22,16 +24,28 @@ LocalGameServer::LocalGameServer(const std::string& name, const std::filesystem:
     options.content = content_;
     options.dataDir = data_;
     // None given: a folder without one, rather than whatever ./web last built.
-    options.webBundle = webBundle.empty() ? folder_ / "no-web-bundle" : webBundle;
-    options.port = 0;
-    server_ = std::make_unique<server::GameServer>(options, [this](const std::string& line) {
-        std::lock_guard lock(mutex_);
-        log_.push_back(line);
-    });
+    options.webBundle = setup.webBundle.empty() ? folder_ / "no-web-bundle" : setup.webBundle;
+    options.port = setup.port;
+    options.leaderboardStore = setup.leaderboardStore;
+    const auto now = [this] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count() +
+               offsetMs_.load();
+    };
+    server_ = std::make_unique<server::GameServer>(
+        options,
+        [this](const std::string& line) {
+            std::lock_guard lock(mutex_);
+            log_.push_back(line);
+        },
+        now);
     std::string error;
     port_ = server_->Bind(error);
     if (port_ < 0) throw std::runtime_error(error);
     thread_ = std::thread([this] { server_->Run(); });
+    // A server stopped before it runs would never hear it.
+    while (!server_->Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LocalGameServer::~LocalGameServer() {

@@ -2,12 +2,14 @@
 // the bot, against the desktop build's own pictures and lines. Needs the
 // bundle of `./web` (PM_WEB_BUNDLE overrides where it is).
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -59,7 +61,7 @@ protected:
         fs::remove_all(work_);
         fs::create_directories(work_);
         server_ = std::make_unique<testing_support::LocalGameServer>(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name(), BundleDir());
+            ::testing::UnitTest::GetInstance()->current_test_info()->name(), testing_support::LocalGameServer::Setup::Serving(BundleDir()));
     }
 
     void TearDown() override {
@@ -90,6 +92,18 @@ protected:
     }
 
     json State() { return browser_->Evaluate("pairmatch.state()"); }
+
+    // The server's dashboard counts level 1 won once (waits for the upload).
+    bool FunnelShowsLevelOneWon() {
+        httplib::Client client("127.0.0.1", server_->Port());
+        const std::regex won(R"(<tr data-level="1">.*?<td class="won">1</td>)");
+        for (int i = 0; i < static_cast<int>(kWait * 10); ++i) {
+            auto page = client.Get("/dashboard");
+            if (page && page->status == 200 && std::regex_search(page->body, won)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
 
     // A point given as fractions of the canvas, which fills a 9:16 viewport.
     void TapFraction(const json& point) {
@@ -234,6 +248,10 @@ TEST_F(WebPage, TapsStartLevelOneAndPickItsPairsUntilItIsWon) {
     ClearPairs(items / 2 - 1);
     EXPECT_EQ(State()["board"], 0);
     EXPECT_TRUE(browser.WaitFor("pairmatch.state().unlocked === 2", kWait)) << State().dump();
+    // Leaving the page sends what the game tracked, over the page's fetch:
+    // the operator's funnel has the level won.
+    HidePage();
+    EXPECT_TRUE(FunnelShowsLevelOneWon()) << "the browser's events never reached the server";
 }
 
 // A phone ends background tabs: what the game saves when the page is hidden

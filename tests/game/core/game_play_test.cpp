@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/input/pointer_input.h"
+#include "engine/log/log_capture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/data/coins_manager.h"
@@ -13,6 +14,7 @@
 #include "game/data/game_progress_manager.h"
 #include "game/services/ad_manager.h"
 #include "tests/game/scene/game_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -36,8 +38,8 @@ TEST_F(GamePlayTest, ATimeOutAfterTheLastClearDoesNotFailTheLevel) {
     Timer().leftTime = 1;
     Play().OnGameTimeOut();
     Seconds(2.0);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_fail_time_up"), 0);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_success 4"), 1);
+    EXPECT_EQ(Tracked("level_fail_time_up"), 0);
+    EXPECT_EQ(Tracked("level_success level=4"), 1);
     EXPECT_EQ(Manager().maxLevelID, 5);
     EXPECT_EQ(settings.GetInt("Level-Index"), 5);
 }
@@ -50,7 +52,7 @@ TEST_F(GamePlayTest, TimingOutAndContinuingAddsSixtySecondsToWhatIsLeft) {
     EXPECT_EQ(Timer().leftTime, 0);
     EXPECT_EQ(Popups().currentScalePopList.size(), 1u);
     EXPECT_TRUE(OpenPopup("LevelTimeOut"));
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_fail_time_up 4"), 1);
+    EXPECT_EQ(Tracked("level_fail_time_up level=4"), 1);
     Seconds(3);
     EXPECT_EQ(Popups().currentScalePopList.size(), 1u);  // once
     std::size_t board = Board().allChess.size();
@@ -110,9 +112,12 @@ TEST_F(GamePlayTest, PicksAreRefusedWhileTheJawsMove) {
 
 TEST_F(GamePlayTest, OnlyTheFirstClearOfALevelMarksTheAdClock) {
     Begin(4);
+    EXPECT_FALSE(settings.HasKey("last_ad_time"));
     ClearKind(0);
-    ClearKind(1);
-    EXPECT_EQ(StandInCalls::Count("BaseAdManager.MarkLastAdTime"), 1);
+    const std::string marked = settings.GetString("last_ad_time");
+    EXPECT_FALSE(marked.empty());
+    ClearKind(1);  // more than a second later: a second mark would show
+    EXPECT_EQ(settings.GetString("last_ad_time"), marked);
     EXPECT_EQ(Timer().comboRate, 3);  // two quick clears
 }
 
@@ -255,12 +260,15 @@ TEST_F(GamePlayTest, LeavingSavesAnUnfinishedLevelAndClearsAFinishedOne) {
 
 TEST_F(GamePlayTest, PassingBooksTheNextLevelAndReportsIt) {
     Begin(5);
+    engine::LogCapture log;
     Play().OnGameOver(true);
     Play().OnGameOver(true);  // a level ends once
     EXPECT_EQ(Manager().maxLevelID, 6);
     EXPECT_EQ(Manager().currentLevelID, 5);
     EXPECT_EQ(settings.GetInt("Level-Index"), 6);
-    EXPECT_EQ(StandInCalls::Count("Leaderboard.ReportScore 6"), 1);
+    int reports = 0;
+    for (const auto& entry : log.Entries()) reports += entry.text == "[Null]:Reporting score: 6";
+    EXPECT_EQ(reports, 1);
     EXPECT_EQ(GameManager::EachLevelUnlockChessProgress(Manager().currentLevelID), 34);
     Manager().GameNext();
     EXPECT_EQ(Manager().currentLevelID, 6);
@@ -284,7 +292,8 @@ TEST_F(GamePlayTest, AFirstLaunchStartsAtLevelOneAndOnlyALaterFocusAsksForAnAd) 
     world->engine.SetAppFocused(true);
     EXPECT_FALSE(Manager().isAndroidFirst);
     world->engine.SetAppFocused(true);
-    EXPECT_EQ(StandInCalls::Count("EventManager.MarkLaunchEvent"), 2);
+    // The launch is counted; a return within minutes is none.
+    EXPECT_EQ(settings.GetInt("All_OPEN_TIMES"), 2);
 }
 
 }  // namespace

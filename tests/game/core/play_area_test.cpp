@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/safe_area.h"
 #include "game/core/game_plane.h"
+#include "game/data/global_config.h"
 #include "tests/game/scene/game_fixture.h"
 
 namespace game::testing {
@@ -105,6 +106,7 @@ TEST_F(PlayAreaTest, TheBoardKeepsItsSizeAndItsRailsStayOnTheScreen) {
                               ScreenShape{720, 1800, 0}}) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         LaunchOn(shape);
+        GlobalConfig::GetGameConfig().show_banner_ad = false;  // the frame whole, with no room left for a banner
         StartLevel();
         GamePlane& plane = Plane();
         EXPECT_NEAR(plane.leftWall->GetTransform().Position().x, -1.65f, 0.01f);
@@ -127,6 +129,7 @@ TEST_F(PlayAreaTest, ALevelStartedBeforeTheFirstFrameStillFitsTheWallsToTheFrame
     engine::Vec2 size = Plane().originSize;
     world.reset();
     world = std::make_unique<HeadlessGame>();  // no frame yet
+    GlobalConfig::GetGameConfig().show_banner_ad = false;  // the frame whole, with no room left for a banner
     Manager().GameStart();
     Frames(1);
     GamePlane& plane = Plane();
@@ -157,6 +160,7 @@ TEST_F(PlayAreaTest, RefreshingTheTopLowersTheTopWallAndTheLevelStartPutsItBack)
     plane.RefreshTop(200);
     EXPECT_LT(plane.topWall->GetTransform().Position().z, top - 0.1f);
     ExpectWallUnder(*plane.topWall, *plane.borderHelpT);
+    GlobalConfig::GetGameConfig().show_banner_ad = false;  // the frame whole, with no room left for a banner
     StartLevel();
     EXPECT_EQ(plane.border->Rect().height, plane.originSize.y);
     EXPECT_NEAR(plane.topWall->GetTransform().Position().z, top, 1e-4f);

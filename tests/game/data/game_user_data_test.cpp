@@ -4,6 +4,7 @@
 #include "engine/store/record_json.h"
 #include "game/data/coins_manager.h"
 #include "tests/game/data/profile_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -272,9 +273,9 @@ TEST_F(ProfileInGameTest, UsingABoosterSpendsOneAndReportsItWithTheLevel) {
     EXPECT_EQ(OnDisk(Main())["autoTipCount"], 5);
     EXPECT_EQ(OnDisk(Main())["freezeCount"], 4);
     EXPECT_EQ(OnDisk(Main())["recallCount"], 5);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel prop_use_tip 9"), 1);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel prop_use_freeze 9"), 2);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel prop_use_recall 9"), 1);
+    EXPECT_EQ(Tracked("prop_use_tip level=9"), 1);
+    EXPECT_EQ(Tracked("prop_use_freeze level=9"), 2);
+    EXPECT_EQ(Tracked("prop_use_recall level=9"), 1);
 }
 
 TEST_F(ProfileInGameTest, TheFirstTwoWinsFillTheUnlockProgressExactly) {

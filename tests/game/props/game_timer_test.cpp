@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "engine/time/time_state.h"
-#include "game/services/ad_manager.h"
+#include "game/services/interstitial_ad.h"
 #include "tests/game/scene/game_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(GameTimerTest, AOneSecondLevelEchoesTheClockAndTimesOutOnce) {
     EXPECT_EQ(Timer().timeOutEffectImage->color.a, 0);  // 1 is odd: no overlay pulse
     EXPECT_FALSE(Play().isPlaying);
     Seconds(3);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_fail_time_up"), 1);
+    EXPECT_EQ(Tracked("level_fail_time_up"), 1);
     EXPECT_EQ(Timer().timeText->text, "0:00");
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/analytics/event_capture.h"
 #include "engine/input/pointer_input.h"
 #include "engine/random/game_random.h"
 #include "engine/store/data_folder.h"
@@ -17,11 +18,11 @@
 #include "game/data/level_data_manager.h"
 #include "game/scene/headless_game.h"
 #include "game/ui/pop_up_manager.h"
+#include "game/services/ad_manager.h"
 #include "game/services/app_info.h"
 #include "game/ui/open_game_panel.h"
 #include "game/util/deployment_settings.h"
 #include "game/util/game_config_key.h"
-#include "game/util/stand_in_calls.h"
 
 namespace game::testing {
 
@@ -40,7 +41,7 @@ protected:
         engine::SeedGameRandom(7);
         GameConfigKey::isLog = true;  // tests read the information lines
         DeploymentSettings::Clear();  // no server unless a test starts one
-        StandInCalls::Clear();
+        events.Clear();
         engine::PointerInput::Drain();
     }
     void TearDown() override {
@@ -62,8 +63,9 @@ protected:
         settings.SetInt("Level-Index", level);
         GameUserData::instance().isInit = false;
         AppInfo::Discard();
+        BaseAdManager::Discard();
         world.reset();  // one game, and one clock, at a time
-        world = std::make_unique<HeadlessGame>();
+        world = std::make_unique<HeadlessGame>(std::move(adNetwork));
         Frames(1);
     }
     // Beyond the loading screen's longest wait (the guard and its bar).
@@ -128,7 +130,11 @@ protected:
     }
 
     engine::SettingsStore settings;
+    engine::EventCapture events;  // what the game sends (tracked_events.h reads it)
     std::filesystem::path folder;
+    // The next launch's ad network, when a test brings its own (else the
+    // deployment's: none, since tests have no deployment settings).
+    std::unique_ptr<engine::AdNetwork> adNetwork;
     std::unique_ptr<HeadlessGame> world;
 };
 

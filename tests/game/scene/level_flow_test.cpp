@@ -7,6 +7,7 @@
 #include "game/ui/level_time_out.h"
 #include "game/util/common_util.h"
 #include "tests/game/scene/game_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(LevelFlowTest, GuidedFirstLevelIsWonByTappingItsThreePairs) {
     EXPECT_FALSE(Play().isPlaying);
     EXPECT_EQ(Manager().maxLevelID, 2);
     EXPECT_EQ(settings.GetInt("Level-Index"), 2);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_success 1"), 1);
+    EXPECT_EQ(Tracked("level_success level=1"), 1);
 }
 
 TEST_F(LevelFlowTest, ALevelTimesOutIsContinuedWithAMinuteAndWonByTaps) {
@@ -80,7 +81,7 @@ TEST_F(LevelFlowTest, ALevelTimesOutIsContinuedWithAMinuteAndWonByTaps) {
     AudioManager::OnEffectPlayed.Remove(id);
     EXPECT_LE(Board().allChess.size(), board);
     EXPECT_EQ(Manager().maxLevelID, 5);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_success 4"), 1);
+    EXPECT_EQ(Tracked("level_success level=4"), 1);
     EXPECT_EQ(clears, amount);
     EXPECT_GT(GamePlayUI::leaveTime, 0);  // won with time left, which the HUD turned into stars
 }

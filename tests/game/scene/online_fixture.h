@@ -10,6 +10,7 @@
 #include "tests/game/scene/game_fixture.h"
 #include "tests/support/local_game_server.h"
 #include "tests/support/scripted_http_server.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 
@@ -81,8 +82,7 @@ protected:
         ASSERT_TRUE(engine::WriteFileAtomic(*engine::DataFolder::Current().Resolve(name), text));
     }
     GameConfigModel& Config() { return GlobalConfig::GetGameConfig(); }
-    int Tracked(const std::string& event) { return StandInCalls::Count("BaseEventManager.Track " + event); }
-
+    
     int finishes = 0;
 
 private:

@@ -9,6 +9,7 @@
 #include "game/services/attribution_manager.h"
 #include "game/util/common_util.h"
 #include "tests/game/scene/online_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -25,13 +26,8 @@ protected:
     std::string Stored(std::string_view key) { return settings.GetString(key); }
     void Relaunch() {
         world.reset();
-        StandInCalls::Clear();
+        ForgetTracked();
         BuildWorld();
-    }
-    bool Recorded(const std::string& call) {
-        for (const std::string& c : StandInCalls::All())
-            if (c == call) return true;
-        return false;
     }
 };
 
@@ -42,9 +38,9 @@ TEST_F(AttributionTest, AReferredInstallIsStoredReportedOnceAndCarriedByLaterLau
     Frames(5);
     EXPECT_EQ(Stored("kUDKAppsflyerStatus"), "Non-organic");
     EXPECT_EQ(Stored("kUDKAppsflyerMedia"), "Facebook Ads");
-    EXPECT_TRUE(Recorded("BaseEventManager.Track appsflyer_track_time time_since_launch=0"));
-    EXPECT_TRUE(Recorded("BaseEventManager.Track appsflyer_track_status status=Non-organic"));
-    EXPECT_TRUE(Recorded("BaseEventManager.Track first_view_params status=af=Non-organic"));
+    EXPECT_TRUE(WasTracked("appsflyer_track_time time_since_launch=0"));
+    EXPECT_TRUE(WasTracked("appsflyer_track_status status=Non-organic"));
+    EXPECT_TRUE(WasTracked("first_view_params status=af=Non-organic"));
     // The update went out at launch, before anything was known.
     EXPECT_EQ(server.AwaitRequests("/configs?media=&status= ", 1), 1);
     Seconds(16);  // the guard was called off
@@ -63,7 +59,7 @@ TEST_F(AttributionTest, WithoutAReferrerTheInstallIsOrganic) {
     Frames(5);
     EXPECT_EQ(Stored("kUDKAppsflyerStatus"), "Organic");
     EXPECT_FALSE(settings.HasKey("kUDKAppsflyerMedia"));
-    EXPECT_TRUE(Recorded("BaseEventManager.Track first_view_params status=af=Organic"));
+    EXPECT_TRUE(WasTracked("first_view_params status=af=Organic"));
     EXPECT_EQ(settings.GetInt("kUDKAppsflyerFirstLogFlag"), 1);
 }
 
@@ -76,8 +72,8 @@ TEST_F(AttributionTest, NoAnswerInFifteenSecondsOfGameTimeIsATimeoutForGood) {
     EXPECT_EQ(Tracked("appsflyer_track_status"), 0);
     Seconds(0.2);
     EXPECT_EQ(Stored("kUDKAppsflyerStatus"), "timeout");
-    EXPECT_TRUE(Recorded("BaseEventManager.Track appsflyer_track_status status=timeout"));
-    EXPECT_TRUE(Recorded("BaseEventManager.Track first_view_params status=af=timeout"));
+    EXPECT_TRUE(WasTracked("appsflyer_track_status status=timeout"));
+    EXPECT_TRUE(WasTracked("first_view_params status=af=timeout"));
     // A late answer changes nothing.
     Attribution().onConversionDataSuccess(R"({"af_status":"Non-organic","media_source":"late"})");
     EXPECT_EQ(Stored("kUDKAppsflyerStatus"), "timeout");
@@ -90,10 +86,10 @@ TEST_F(AttributionTest, AnAnswerWithoutAStatusIsAnErrorAndAMalformedOneWaitsForT
     engine::SetLaunchReferrer("media_source=somewhere");
     BuildWorld();
     Frames(5);
-    EXPECT_TRUE(Recorded("BaseEventManager.Track appsflyer_track_status status=error"));
+    EXPECT_TRUE(WasTracked("appsflyer_track_status status=error"));
     EXPECT_FALSE(settings.HasKey("kUDKAppsflyerStatus"));
     EXPECT_EQ(Stored("kUDKAppsflyerMedia"), "somewhere");
-    EXPECT_TRUE(Recorded("BaseEventManager.Track first_view_params status=af="));
+    EXPECT_TRUE(WasTracked("first_view_params status=af="));
 
     // The next launch tracks again; data that is no flat object of texts stops at the parse.
     engine::SetLaunchReferrer("none");
@@ -112,7 +108,7 @@ TEST_F(AttributionTest, TheTimeSinceLaunchIsInWholeSecondsHalvesToEven) {
     BuildWorld();
     Seconds(3.2);
     Attribution().onConversionDataSuccess(R"({"af_status":"Organic"})");
-    EXPECT_TRUE(Recorded("BaseEventManager.Track appsflyer_track_time time_since_launch=3"));
+    EXPECT_TRUE(WasTracked("appsflyer_track_time time_since_launch=3"));
     struct Case {
         double seconds;
         const char* text;
@@ -145,7 +141,7 @@ TEST_F(AttributionTest, EveryRequestCarriesTheAppsIdentityEndingInTheStableDevic
     EXPECT_EQ(first[1], AppInfo::instance().kDeviceMd5);
     EXPECT_EQ(AppInfo::instance().kUserAgent().rfind(" android/", 0), 0u);
     EXPECT_EQ(AppInfo::instance().kIDFA, "");  // the desktop has no advertising id
-    EXPECT_EQ(StandInCalls::Count("BaseAdManager.Init"), 1);
+    EXPECT_TRUE(world->runtime.Ads().IsSdkInitialized());  // building the identity started the ad SDK
 
     Relaunch();
     Frames(3);

@@ -3,6 +3,7 @@
 #include "engine/i18n/localization.h"
 #include "engine/log/log_capture.h"
 #include "tests/game/ui/booster_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(BuyPropTest, BuyingWithExactlyNinetyCoinsLeavesNoneAndAddsThree) {
     EXPECT_EQ(Coins().totalCoins, 90);
     EXPECT_EQ(Counts().autoTipCount, 3);
     EXPECT_EQ(Bar().tipFreeCount->text, "3");
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track prop_buy_tip"), 1);
+    EXPECT_EQ(Tracked("prop_buy_tip"), 1);
     EXPECT_FALSE(OpenPopup("Shop"));
     EXPECT_EQ(Offer(), nullptr);  // closing at once
     EXPECT_EQ(Tray().Count(), 0);  // buying does not use it
@@ -48,7 +49,7 @@ TEST_F(BuyPropTest, EightyNineCoinsOpenTheShopAndCloseThePurchase) {
     EXPECT_TRUE(OpenPopup("Shop"));
     EXPECT_EQ(Coins().currentCoins, 89);
     EXPECT_EQ(Counts().autoTipCount, 0);
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track prop_buy"), 0);
+    EXPECT_EQ(Tracked("prop_buy"), 0);
     EXPECT_EQ(Offer(), nullptr);
 }
 
@@ -83,7 +84,7 @@ TEST_F(BuyPropTest, EachBoosterIsSoldUnderItsOwnTranslatedNames) {
         int before = Counts().*c.count;
         TapWidget(offer.buyButton->GetObject());
         EXPECT_EQ(Counts().*c.count, before + 3);
-        EXPECT_EQ(StandInCalls::Count(std::string("BaseEventManager.Track ") + c.event), 1);
+        EXPECT_EQ(Tracked(c.event), 1);
         Seconds(0.3);
     }
     EXPECT_EQ(Coins().currentCoins, 1000 - 3 * 90);

@@ -8,6 +8,7 @@
 #include "game/data/coins_manager.h"
 #include "game/ui/treasure_reward.h"
 #include "tests/game/ui/home_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(HomeScreenTest, LevelChestSlotShowsProgressTowardsItsThreshold) {
     for (const Case& c : {Case{7, 10, "7/10", 0.4f, false}, Case{3, 5, "3/5", 0.6f, false},
                           Case{10, 10, "10/10", 1.0f, true}, Case{12, 10, "12/10", 1.0f, true}}) {
         SCOPED_TRACE(c.label);
-        StandInCalls::Clear();
+        ForgetTracked();
         settings.SetInt("CanPick-Level", c.canPick);
         settings.SetInt("isFirstCanOpenLevelTreasure", 0);
         Relaunch(c.maxLevel);
@@ -93,7 +94,7 @@ TEST_F(HomeScreenTest, StarChestSlotCountsStarsPastTheLastChest) {
     for (const Case& c : {Case{620, 1000, "120/500", 0.24f, false}, Case{499, 500, "499/500", 0.998f, false},
                           Case{537, 500, "37/500", 0.074f, true}}) {
         SCOPED_TRACE(c.label);
-        StandInCalls::Clear();
+        ForgetTracked();
         settings.SetInt("CanPick-Star", c.canPick);
         settings.SetInt("isFirstCanOpenStarTreasure", 0);
         SaveStars(c.stars);
@@ -162,7 +163,7 @@ TEST_F(HomeScreenTest, ClaimingTheReadyRedChestConsumesItAndArmsTheNextFlyIn) {
     TapWidget(Home().redTreasureButton->GetObject());
     engine::SceneObject* popup = OpenPopup("TreasureReward");
     ASSERT_TRUE(popup);
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track open_level_chest count=2"), 1);
+    EXPECT_EQ(Tracked("open_level_chest count=2"), 1);
     // In the chest popup: open, then claim.
     engine::SceneObject& open = popup->GetComponentInChildren<TreasureReward>()->openButton->GetObject();
     Seconds(0.6);
@@ -186,12 +187,12 @@ TEST_F(HomeScreenTest, ChestsThatAreNotReadyIgnoreTaps) {
         Seconds(0.5);
     }
     EXPECT_TRUE(Popups().currentPopList.empty());
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track open_"), 0);
+    EXPECT_EQ(Tracked("open_"), 0);
     // Even when pressed some other way than by a tap.
     Home().OnRedTreasureClick();
     Home().OnPurpleTreasureClick();
     EXPECT_TRUE(Popups().currentPopList.empty());
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track open_"), 0);
+    EXPECT_EQ(Tracked("open_"), 0);
 }
 
 TEST_F(HomeScreenTest, ComingHomeClearsEveryItemAndEveryObjectMarkedForIt) {
@@ -265,7 +266,7 @@ TEST_F(HomeScreenTest, PlayButtonFadesHomeOutAndStartsTheLevel) {
     TapWidget(Home().playButton->GetObject());
     EXPECT_TRUE(Play().isPlaying);
     EXPECT_EQ(Manager().currentLevelID, 4);
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track home_click_play"), 1);
+    EXPECT_EQ(Tracked("home_click_play"), 1);
     Seconds(0.5);
     EXPECT_FALSE(home.ActiveInHierarchy());
     EXPECT_FLOAT_EQ(home.GetComponent<engine::CanvasGroup>()->alpha, 0);
@@ -276,26 +277,18 @@ TEST_F(HomeScreenTest, CornerButtonsOpenTheirScreens) {
         const char* name;
         engine::Button* (*button)(HomeUI&);
         const char* event;
-        const char* opened;  // a popup, or a stand-in call
-        bool popup;
+        const char* opened;
     };
-    for (const Case& c : {Case{"settings", [](HomeUI& h) { return h.settingButton.Get(); },
-                               "BaseEventManager.Track home_click_settings", "Settings", true},
-                          Case{"shop", [](HomeUI& h) { return h.shopButton.Get(); },
-                               "BaseEventManager.Track home_click_shop", "Shop", true},
+    for (const Case& c : {Case{"settings", [](HomeUI& h) { return h.settingButton.Get(); }, "home_click_settings",
+                               "Settings"},
+                          Case{"shop", [](HomeUI& h) { return h.shopButton.Get(); }, "home_click_shop", "Shop"},
                           Case{"leaderboard", [](HomeUI& h) { return h.leaderBoardButton.Get(); },
-                               "BaseEventManager.Track home_click_leaderboard", "Leaderboard.ShowLeaderboard",
-                               false}}) {
+                               "home_click_leaderboard", "Leaderboard"}}) {
         SCOPED_TRACE(c.name);
-        StandInCalls::Clear();
         Relaunch(2);
         TapWidget(c.button(Home())->GetObject());
-        EXPECT_EQ(StandInCalls::Count(c.event), 1);
-        if (c.popup) {
-            EXPECT_TRUE(OpenPopup(c.opened));
-        } else {
-            EXPECT_EQ(StandInCalls::Count(c.opened), 1);
-        }
+        EXPECT_EQ(Tracked(c.event), 1);
+        EXPECT_TRUE(OpenPopup(c.opened));
         EXPECT_FALSE(Play().isPlaying);
     }
 }

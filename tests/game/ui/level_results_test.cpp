@@ -14,6 +14,7 @@
 #include "game/ui/level_time_out.h"
 #include "game/util/common_util.h"
 #include "tests/game/scene/game_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -51,7 +52,6 @@ protected:
     bool AtHome() { return Manager().homeUI->GetObject().ActiveInHierarchy() && !Play().isPlaying; }
     std::filesystem::path SavedLevel() const { return folder / "data" / "GamePreviousSessionData.dat"; }
     bool Saved() const { return std::filesystem::exists(SavedLevel()); }
-    int Events(const std::string& line) { return StandInCalls::Count(line); }
 };
 
 TEST_F(LevelResultsTest, TheVideoMultiplierGrowsWithEveryClaimFromThreeToNine) {
@@ -92,7 +92,7 @@ TEST_F(LevelResultsTest, AClaimTakesOnePressAndLeadsToTheNextLevelScreen) {
     EXPECT_EQ(Stars(), 0);
     Seconds(0.3);
     EXPECT_TRUE(OpenPopup("NextLevel_new"));  // the second form by default
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel level_reward_claim"), 1);
+    EXPECT_EQ(Tracked("level_reward_claim"), 1);
 }
 
 TEST_F(LevelResultsTest, WatchingWithNoVideoReadyToastsAndCreditsNothing) {
@@ -102,7 +102,7 @@ TEST_F(LevelResultsTest, WatchingWithNoVideoReadyToastsAndCreditsNothing) {
     EXPECT_EQ(Stars(), 0);
     EXPECT_TRUE(OpenPopup("LevelSuccess"));
     ASSERT_EQ(Popups().toastManager->toasts.size(), 1u);
-    EXPECT_EQ(StandInCalls::Count("RewardedAd.ShowAd 3"), 1);
+    EXPECT_EQ(Popups().toastManager->toasts[0]->GetComponentInChildren<engine::Text>()->text, "Loading ads...");
     EXPECT_TRUE(pass.watchADButton->interactable);
 }
 
@@ -195,12 +195,12 @@ TEST_F(LevelResultsTest, ThePausePopupClosesRestartsOrGoesHomeAndReportsEachPres
     for (const Case& c : cases) {
         world.reset();
         std::filesystem::remove(SavedLevel());
-        StandInCalls::Clear();
+        ForgetTracked();
         Begin();
         const std::size_t full = Board().allChess.size();
         ClearKind(0);
         LevelPause& pause = TapPause();
-        EXPECT_EQ(Events("BaseEventManager.Track game_click_pause"), 1) << c.event;
+        EXPECT_EQ(Tracked("game_click_pause"), 1) << c.event;
         const int left = Timer().leftTime;
         Seconds(2.0);
         EXPECT_EQ(Timer().leftTime, left) << c.event;  // the clock stands still
@@ -209,8 +209,8 @@ TEST_F(LevelResultsTest, ThePausePopupClosesRestartsOrGoesHomeAndReportsEachPres
                                                                            : pause.homeButton;
         TapWidget(button->GetObject());
         Seconds(0.5);
-        EXPECT_EQ(Events(std::string("BaseEventManager.Track ") + c.event), 1) << c.event;
-        EXPECT_EQ(Events("BaseEventManager.Track pause_click"), 1) << c.event;
+        EXPECT_EQ(Tracked(c.event), 1) << c.event;
+        EXPECT_EQ(Tracked("pause_click"), 1) << c.event;
         EXPECT_FALSE(OpenPopup("GamePause")) << c.event;
         EXPECT_FALSE(Popups().cover->ActiveSelf()) << c.event;
         switch (c.way) {
@@ -238,7 +238,7 @@ TEST_F(LevelResultsTest, ThePausePopupClosesRestartsOrGoesHomeAndReportsEachPres
 TEST_F(LevelResultsTest, TheFailedPopupGoesHomeOrRestartsAndReportsEach) {
     for (bool home : {true, false}) {
         world.reset();
-        StandInCalls::Clear();
+        ForgetTracked();
         Begin();
         Timer().leftTime = 1;
         Seconds(1.2);
@@ -252,8 +252,8 @@ TEST_F(LevelResultsTest, TheFailedPopupGoesHomeOrRestartsAndReportsEach) {
         LevelFail& popup = *failed->GetComponent<LevelFail>();
         TapWidget((home ? popup.homeButton : popup.restartButton)->GetObject());
         Seconds(0.5);
-        EXPECT_EQ(Events("EventManager.TrackWithLevel level_final_fail 4"), home ? 1 : 0) << home;
-        EXPECT_EQ(Events("EventManager.TrackWithLevel level_fail_restart 4"), home ? 0 : 1) << home;
+        EXPECT_EQ(Tracked("level_final_fail level=4"), home ? 1 : 0) << home;
+        EXPECT_EQ(Tracked("level_fail_restart level=4"), home ? 0 : 1) << home;
         EXPECT_TRUE(Popups().currentPopList.empty()) << home;
         EXPECT_FALSE(Popups().cover->ActiveSelf()) << home;
         EXPECT_EQ(AtHome(), home);

@@ -26,6 +26,7 @@
 #include "game/ui/shop_panel.h"
 #include "game/ui/treasure_reward.h"
 #include "game/util/common_util.h"
+#include "tests/support/scripted_ad_network.h"
 #include "tests/game/ui/booster_fixture.h"
 
 namespace game::testing {
@@ -81,9 +82,14 @@ protected:
         disk_ = std::make_unique<engine::SettingsStore>(engine::DataFolder::Current());
         engine::SettingsStore::SetCurrent(disk_.get());
     }
+    // With an ad network the test fills and finishes by hand.
     void LaunchGame() {
         GameUserData::instance().isInit = false;
-        world = std::make_unique<HeadlessGame>();
+        AppInfo::Discard();  // a new run builds its identity, which starts the ad SDK
+        BaseAdManager::Discard();
+        auto network = std::make_unique<testing_support::ScriptedAdNetwork>();
+        ads_ = network.get();
+        world = std::make_unique<HeadlessGame>(std::move(network));
         Frames(1);
     }
     void TearDown() override {
@@ -175,6 +181,7 @@ protected:
 
     std::vector<std::pair<std::string, int>> stored_;  // set in the store before each launch
     std::unique_ptr<engine::SettingsStore> disk_;
+    testing_support::ScriptedAdNetwork* ads_ = nullptr;  // the last launch's
 };
 
 TEST_F(PayAndConsumeKillTest, AHomeChestIsClaimedAgainOrPaidExactlyOnce) {
@@ -223,13 +230,16 @@ TEST_F(PayAndConsumeKillTest, TheShopsGiftAndVideosArePaidAndBookedTogether) {
             [this] {
                 LaunchOnDisk(5);
                 world->driver.RunUntil([] { return !OpenGamePanel::IsShowing(); }, kMostLoadingFrames);
-                RewardedAd::readyVideos = 1;
+                ads_->Fill(engine::AdFormat::Rewarded);
                 TapWidget(Manager().homeUI->shopButton->GetObject());
                 Seconds(0.6);
             },
             [this, video] {
                 ShopPanel& shop = *OpenPopup("Shop")->GetComponent<ShopPanel>();
                 TapWidget((video ? shop.ADSCoin : shop.FreeCoinButton)->GetObject());
+                if (!video) return;
+                ads_->Finish(engine::AdFormat::Rewarded, 1);  // watched to its end
+                Frames(1);
             },
             BeforeOrAfter);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/ui/booster_fixture.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(PropBtnListTest, ATipLocksTheBarForASecondThenCompletesTheRestingItemsPai
     Seconds(1.2);
     EXPECT_EQ(Tray().Count(), 0);
     EXPECT_EQ(Board().allChess.size(), board - 2);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel prop_use_tip 4"), 2);
+    EXPECT_EQ(Tracked("prop_use_tip level=4"), 2);
 }
 
 TEST_F(PropBtnListTest, NothingIsSpentWhenTheTrayCannotAct) {
@@ -72,7 +73,7 @@ TEST_F(PropBtnListTest, NothingIsSpentWhenTheTrayCannotAct) {
     TapRecall();
     EXPECT_EQ(Counts().recallCount, 6);
     EXPECT_FALSE(Bar().functionTime);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel prop_use"), 0);
+    EXPECT_EQ(Tracked("prop_use"), 0);
 }
 
 TEST_F(PropBtnListTest, ARecallSendsTheLastTrayItemBackAndLocksTheBar) {
@@ -98,7 +99,7 @@ TEST_F(PropBtnListTest, AFreezeCannotBeStackedUntilAPairClears) {
     TapFreeze();  // freeze goes through it
     EXPECT_EQ(Counts().freezeCount, 5);
     EXPECT_EQ(Timer().freezeLeftTime, 10);
-    EXPECT_EQ(StandInCalls::Count("EventManager.TrackWithLevel prop_use_freeze 4"), 1);
+    EXPECT_EQ(Tracked("prop_use_freeze level=4"), 1);
     Seconds(2.1);
     TapFreeze();  // still held, no clear since: nothing
     EXPECT_EQ(Counts().freezeCount, 5);

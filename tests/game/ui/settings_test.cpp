@@ -1,4 +1,5 @@
 // The settings popup and the rating prompt, pressed the way a player does.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/ui/take_score.h"
 #include "game/util/deployment_settings.h"
 #include "game/util/text_language.h"
+#include "tests/game/scene/tracked_events.h"
 #include "tests/game/services/played_effects_fixture.h"
 
 namespace game::testing {
@@ -53,7 +55,10 @@ protected:
     }
     int Clicks() { return static_cast<int>(std::count(played.begin(), played.end(), "clickSound")); }
     static bool Shows(engine::Image& on, engine::Image& off, bool isOn) { return on.Enabled() == isOn && off.Enabled() != isOn; }
-    int Events(const std::string& line) { return StandInCalls::Count("BaseEventManager.Track " + line); }
+    int Events(const std::string& line) {
+        const std::vector<std::string> sent = TrackedEvents();
+        return static_cast<int>(std::count(sent.begin(), sent.end(), line));
+    }
 
     std::vector<std::string> opened;
 };
@@ -143,7 +148,7 @@ TEST_F(SettingsTest, TheRatingIsSubmittedOnlyOnceChosenAndFiveStarsOpenTheStoreP
     };
     for (const Case& c : {Case{4, false}, Case{5, true}, Case{1, false}}) {
         SCOPED_TRACE(c.star);
-        StandInCalls::Clear();
+        ForgetTracked();
         opened.clear();
         int closed = 0;
         TakeScore& prompt = OpenRating();
@@ -180,10 +185,10 @@ TEST_F(SettingsTest, ClosingTheRatingWithoutAChoiceSaysSoAndStillRunsTheCloseAct
     TakeScore& prompt = OpenRating();
     int closed = 0;
     TakeScore::OnCloseAction = [&] { ++closed; };
-    StandInCalls::Clear();
+    ForgetTracked();
     TapWidget(prompt.closeButton->GetObject());
     Seconds(0.4);
-    EXPECT_EQ(StandInCalls::Count("BaseEventManager.Track rate_"), 1);
+    EXPECT_EQ(Tracked("rate_"), 1);
     EXPECT_EQ(Events("rate_click_close"), 1);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(opened.empty());

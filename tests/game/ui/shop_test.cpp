@@ -7,9 +7,11 @@
 #include "engine/i18n/localization.h"
 #include "engine/ui/image.h"
 #include "game/data/coins_manager.h"
-#include "game/services/ad_manager.h"
+#include "game/services/banner_ad.h"
 #include "game/ui/shop_panel.h"
 #include "game/ui/spin_light.h"
+#include "tests/support/scripted_ad_network.h"
+#include "tests/game/scene/tracked_events.h"
 #include "tests/game/ui/home_fixture.h"
 
 namespace game::testing {
@@ -26,10 +28,12 @@ protected:
         tzset();
         HomeFixture::SetUp();
         settings.SetInt(CoinsManager::LOCALKEY_COINS, 100);
+        auto network = std::make_unique<testing_support::ScriptedAdNetwork>();
+        ads = network.get();
+        adNetwork = std::move(network);
         Launch(7);
     }
     void TearDown() override {
-        RewardedAd::readyVideos = 0;
         HomeFixture::TearDown();
         if (savedTz_)
             setenv("TZ", savedTz_->c_str(), 1);
@@ -52,6 +56,16 @@ protected:
         EXPECT_FALSE(OpenPopup("Shop"));
     }
     int Coins() { return CoinsManager::Instance().currentCoins; }
+    // A video ready, asked for by the button, and watched to its end.
+    void WatchVideoFrom(engine::SceneObject& button) {
+        ads->Fill(engine::AdFormat::Rewarded);
+        Frames(1);
+        TapWidget(button);
+        if (ads->Showing(engine::AdFormat::Rewarded)) ads->Finish(engine::AdFormat::Rewarded, 1);
+        Frames(2);  // the reward arrives, then the panel shows what it paid
+    }
+    testing_support::ScriptedAdNetwork* ads = nullptr;
+
     int FlyingCoinsFrom(engine::Transform& entry) {
         int n = 0;
         for (engine::Transform* child : entry.Children()) n += child->GetObject().Name() == "CoinTemplate(Clone)";
@@ -63,7 +77,8 @@ private:
 };
 
 TEST_F(ShopTest, TheFirstOpeningOffersTheGiftAndTenVideosWithTheBannerHidden) {
-    StandInCalls::Clear();
+    BannerAd::ShowAd();
+    ASSERT_TRUE(ads->ViewVisible(engine::AdFormat::Banner));
     ShopPanel& shop = OpenShop();
     EXPECT_EQ(shop.freeCoinButtonText->text, "GET");
     EXPECT_TRUE(shop.FreeCoinButton->interactable);
@@ -72,10 +87,10 @@ TEST_F(ShopTest, TheFirstOpeningOffersTheGiftAndTenVideosWithTheBannerHidden) {
     EXPECT_TRUE(shop.adsShowGO->ActiveSelf());
     EXPECT_FALSE(shop.timeText->GetObject().ActiveSelf());
     EXPECT_EQ(shop.goldText->text, "100");
-    EXPECT_EQ(StandInCalls::Count("BannerAd.HiddenAd"), 1);
+    EXPECT_FALSE(ads->ViewVisible(engine::AdFormat::Banner));
     CloseShop(shop);
-    // The ad pacing does not allow a banner yet: none is shown on the way out.
-    EXPECT_EQ(StandInCalls::Count("BannerAd.ShowAd"), 0);
+    // The ad pacing does not allow a banner at home: none is shown on the way out.
+    EXPECT_FALSE(ads->ViewVisible(engine::AdFormat::Banner));
 }
 
 TEST_F(ShopTest, TheGiftPaysTwentyThenCountsDownSixHoursAndIsDueOnlyAfterThem) {
@@ -124,9 +139,8 @@ TEST_F(ShopTest, AClockMovedForwardMakesTheGiftDueEarly) {
 TEST_F(ShopTest, TenVideosADayThenACountdownToMidnightAndTenMoreTheNextDay) {
     At(22.5);
     ShopPanel& shop = OpenShop();
-    RewardedAd::readyVideos = 12;
     for (int watched = 1; watched <= 10; ++watched) {
-        TapWidget(shop.ADSCoin->GetObject());
+        WatchVideoFrom(shop.ADSCoin->GetObject());
         EXPECT_EQ(Coins(), 100 + 10 * watched);
         EXPECT_EQ(settings.GetInt("TodayCanPickCoinsCount"), 10 - watched);
         if (watched < 10) {
@@ -134,14 +148,15 @@ TEST_F(ShopTest, TenVideosADayThenACountdownToMidnightAndTenMoreTheNextDay) {
         }
         Seconds(0.1);
     }
-    EXPECT_EQ(StandInCalls::Count("RewardedAd.ShowAd 6"), 10);
+    EXPECT_EQ(ads->shows.size(), 10u);
+    EXPECT_EQ(Tracked("ad_rewarded count=10 network=scripted reward=WatchAdToAddCoins"), 1);
     EXPECT_FALSE(shop.ADSCoin->interactable);
     EXPECT_FALSE(shop.adsShowGO->ActiveSelf());
     ASSERT_TRUE(shop.timeText->GetObject().ActiveSelf());
-    EXPECT_EQ(shop.timeText->text, "1:29:58");  // at 22:30:01.8, to midnight
-    TapWidget(shop.ADSCoin->GetObject());  // disabled: no eleventh
+    EXPECT_EQ(shop.timeText->text, "1:29:57");  // at 22:30:02.3 (ten videos watched), to midnight
+    WatchVideoFrom(shop.ADSCoin->GetObject());  // disabled: no eleventh
     EXPECT_EQ(Coins(), 200);
-    EXPECT_EQ(RewardedAd::readyVideos, 2);
+    EXPECT_EQ(ads->shows.size(), 10u);
     Seconds(2.5);  // every flight has landed: the coins were credited already
     EXPECT_EQ(Coins(), 200);
     CloseShop(shop);

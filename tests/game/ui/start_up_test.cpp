@@ -6,11 +6,14 @@
 #include <cmath>
 
 #include "engine/log/log_capture.h"
+#include "engine/platform/local_notifications.h"
 #include "engine/time/time_state.h"
 #include "game/ui/ad_loading.h"
 #include "game/ui/init_manager.h"
 #include "game/ui/loading_ad_pop_up.h"
 #include "tests/game/scene/online_fixture.h"
+#include "tests/support/scripted_ad_network.h"
+#include "tests/game/scene/tracked_events.h"
 
 namespace game::testing {
 namespace {
@@ -24,11 +27,6 @@ class StartUpTest : public OnlineFixture {
 protected:
     OpenGamePanel& Loading() { return *world->game.loadingScreen; }
     float Fill() { return Loading().progress->fillAmount; }
-    bool Recorded(const std::string& call) {
-        for (const std::string& c : StandInCalls::All())
-            if (c == call) return true;
-        return false;
-    }
 };
 
 TEST_F(StartUpTest, AConfigurationAtTwoSecondsSpeedsTheBarUpAndLoadingTakesThree) {
@@ -48,7 +46,7 @@ TEST_F(StartUpTest, AConfigurationAtTwoSecondsSpeedsTheBarUpAndLoadingTakesThree
     EXPECT_GT(Fill(), 0.8f);  // out-circ: most of the way at once
     EXPECT_EQ(Tracked("loading_time"), 0);
     Seconds(0.5);
-    EXPECT_TRUE(Recorded("BaseEventManager.Track loading_time time=3"));
+    EXPECT_TRUE(WasTracked("loading_time time=3"));
     EXPECT_TRUE(OpenGamePanel::IsShowing());  // fading
     Seconds(0.25);
     EXPECT_FALSE(OpenGamePanel::IsShowing());
@@ -60,10 +58,11 @@ TEST_F(StartUpTest, WithNoServerTheBarFillsInASecondAndTheFinishRunsOnce) {
     engine::LogCapture log;
     BuildWorld();
     EXPECT_TRUE(world->driver.RunUntil([] { return !OpenGamePanel::IsShowing(); }, 90));  // 1 s bar, 0.2 s fade
-    EXPECT_TRUE(Recorded("BaseEventManager.Track loading_time time=1"));
+    EXPECT_TRUE(WasTracked("loading_time time=1"));
     Seconds(12);
     EXPECT_EQ(Tracked("loading_time"), 1);
-    EXPECT_EQ(StandInCalls::Count("LocalNotificationManager.RegisterNotifications"), 1);
+    ASSERT_EQ(engine::NotificationChannels().size(), 1u);
+    EXPECT_EQ(engine::NotificationChannels()[0].id, "daily_channel");
     // The level table is read at launch and again when loading has finished.
     int reads = 0;
     for (const auto& entry : log.Entries()) reads += entry.text == "[TestWindow]:准备初始化关卡数据！";
@@ -76,7 +75,7 @@ TEST_F(StartUpTest, AConfigurationAfterTheBarHasFilledEndsLoadingAtOnce) {
     EXPECT_FALSE(Loading().configFinish);
     EXPECT_EQ(Tracked("loading_time"), 0);
     ASSERT_TRUE(world->driver.RunUntil([&] { return Loading().configFinish; }, 5));  // the guard
-    EXPECT_TRUE(Recorded("BaseEventManager.Track loading_time time=10"));
+    EXPECT_TRUE(WasTracked("loading_time time=10"));
     Seconds(0.25);
     EXPECT_FALSE(OpenGamePanel::IsShowing());
     Seconds(5);
@@ -109,6 +108,9 @@ TEST_F(StartUpTest, TheLightTurnsTenDegreesASecondAtAnyFrameRate) {
 TEST_F(StartUpTest, TheServicesStartOnceInTheirOrder) {
     UseServer(NoServer());
     engine::LogCapture log;
+    auto network = std::make_unique<testing_support::ScriptedAdNetwork>();
+    testing_support::ScriptedAdNetwork& ads = *network;
+    adNetwork = std::move(network);
     BuildWorld();
     const char* order[] = {"Init On App Launch", "SystemInfo:Linux", "AttributionManager Init", "GlobalConfig InitData",
                            "[TestWindow]:准备初始化关卡数据！", "AttributionManager: status unknown",
@@ -121,8 +123,14 @@ TEST_F(StartUpTest, TheServicesStartOnceInTheirOrder) {
                                     << log.Dump();
     InitManager::Instance().Init();
     EXPECT_EQ(log.Entries().back().text, "Init On App Launch");
-    EXPECT_EQ(StandInCalls::Count("Leaderboard.Init"), 1);
-    EXPECT_EQ(StandInCalls::Count("BaseAdManager.Init"), 1);
+    int signIns = 0;
+    for (const auto& entry : log.Entries()) signIns += entry.text.rfind("game services: signing in", 0) == 0;
+    EXPECT_EQ(signIns, 1);
+    // The identity started the ad SDK, once; once it was ready the units started.
+    EXPECT_EQ(ads.initializeCalls, 1);
+    EXPECT_EQ(ads.LoadsOf(engine::AdFormat::Interstitial), 1);
+    EXPECT_EQ(ads.LoadsOf(engine::AdFormat::Rewarded), 1);
+    EXPECT_TRUE(ads.ViewCreated(engine::AdFormat::Banner));
 }
 
 TEST_F(StartUpTest, TheAdNoticeTurnsItsSpinnerFiveDegreesAFrameAtFullSpeed) {

@@ -38,6 +38,15 @@ TEST_F(DeploymentSettingsTest, TheShippedFilePointsAtTheLocalServer) {
     EXPECT_EQ(GameConfigKey::kAppId().size(), 10u);
     // A shipped secret is always empty: it comes from where the game runs.
     EXPECT_EQ(DeploymentSettings::Get("attribution_dev_key"), "");
+    EXPECT_EQ(GameConfigKey::kAdSdkKey(), "");
+    EXPECT_TRUE(DeploymentSettings::IsSecret("ad_sdk_key"));
+    // The game's own ads, and the three ad units: 16 lower-case hexadecimal digits each.
+    EXPECT_EQ(GameConfigKey::kAdNetwork(), "house");
+    for (const std::string& unit : {GameConfigKey::kRewardedAdUnitId(), GameConfigKey::kInterstitialAdUnitId(),
+                                    GameConfigKey::kBannerAdUnitId()}) {
+        EXPECT_EQ(unit.size(), 16u) << unit;
+        EXPECT_EQ(unit.find_first_not_of("0123456789abcdef"), std::string::npos) << unit;
+    }
 }
 
 TEST_F(DeploymentSettingsTest, TheEnvironmentBeatsTheFileAndTheCommandLineBeatsBoth) {
