@@ -3,7 +3,9 @@
 // what a broken or hostile answer must not do.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/digest/md5.h"
 #include "engine/log/log_capture.h"
@@ -128,8 +130,12 @@ TEST_F(GlobalConfigTest, TheGuardFinishesAtTenSecondsAndSlowDownloadsStillLandAf
     Seconds(3);
     configGate.Open();
     AwaitReplies(0);
-    Frames(1);  // parsed: the first download is out
-    EXPECT_EQ(Http().InFlight(), 1u);
+    Frames(1);  // parsed: the first download is out, and only the first
+    // (event uploads and the sign-in may be in flight beside it)
+    for (int i = 0; i < 5000 && server.RequestCount("/Lumora/level1.json") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(server.RequestCount("/Lumora/level1.json"), 1);
+    EXPECT_EQ(server.RequestCount("/Lumora/level2.json"), 0);
     EXPECT_EQ(finishes, 0);
     Seconds(6.9);
     EXPECT_EQ(finishes, 0);
