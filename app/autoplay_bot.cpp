@@ -1,9 +1,9 @@
 #include "app/autoplay_bot.h"
 
 #include <cstdio>
-#include <map>
 
-#include "app/board_sight.h"
+#include "app/bot_human.h"
+#include "app/bot_oracle.h"
 #include "engine/ui/button.h"
 #include "game/data/coins_manager.h"
 #include "game/ui/level_fail.h"
@@ -13,8 +13,6 @@ namespace app {
 
 namespace {
 
-// A person takes in the board before the first tap.
-constexpr double kLookSeconds = 1.5;
 // Long enough for any popup's show animation and the time-out's locked close.
 constexpr double kPopupSeconds = 0.5;
 constexpr double kCloseLockSeconds = 3.2;
@@ -25,74 +23,59 @@ constexpr double kBetweenLevelsSeconds = 90.0;
 }  // namespace
 
 std::string BotLevelResult::Line() const {
-    char line[160];
+    char line[240];
     const char* outcome = !won ? "timed out" : restarts > 0 ? "failed, restarted, won"
                                            : timedOut        ? "timed out, continued, won"
                                                              : "won";
-    std::snprintf(line, sizeof line, "level %d: amount %d, time %d s, %s, %.1f s used, %d pairs cleared, %d stars earned",
-                  level, amount, time, outcome, secondsUsed, pairsCleared, starsEarned);
+    std::snprintf(line, sizeof line,
+                  "level %d: amount %d, time %d s, %s, %.1f s used, %d s left (%.0f %% of the clock), %d pairs cleared, "
+                  "%d stars earned, %d taps, %d mistakes, %d tips, %d freezes",
+                  level, amount, time, outcome, secondsUsed, clockLeft, time > 0 ? 100.0 * clockLeft / time : 0.0,
+                  pairsCleared, starsEarned, taps, mistakes,
+                  tipsUsed, freezesUsed);
     std::string text = line;
     if (banner) text += ", banner shown";
     for (const std::string& event : events) text += "; " + event;
     return text;
 }
 
-AutoplayBot::AutoplayBot(game::HeadlessGame& world, double pace)
-    : world_(world), finger_(world), ads_(finger_), pace_(pace) {
-    passSubscription_ = game::GameManager::OnLevelPassed.Add([this] { passed_ = true; });
+AutoplayBot::AutoplayBot(game::HeadlessGame& world, std::unique_ptr<BotPlayer> player)
+    : world_(world), finger_(world), ads_(finger_), player_(std::move(player)) {
+    passSubscription_ = game::GameManager::OnLevelPassed.Add([this] {
+        passed_ = true;
+        clockAtPass_ = world_.game.timer->leftTime;
+    });
 }
+
+AutoplayBot::AutoplayBot(game::HeadlessGame& world, double pace)
+    : AutoplayBot(world, std::make_unique<OraclePlayer>(world, pace)) {}
+
+AutoplayBot::AutoplayBot(game::HeadlessGame& world, const HumanPace& pace, std::uint64_t seed)
+    : AutoplayBot(world, std::make_unique<HumanPlayer>(world, pace, seed)) {}
 
 AutoplayBot::~AutoplayBot() { game::GameManager::OnLevelPassed.Remove(passSubscription_); }
 
-engine::Vec2 AutoplayBot::ScreenPointOf(const game::ChessItem& item) const {
-    return app::ScreenPointOf(world_.game, item);
-}
-
-bool AutoplayBot::Tappable(const game::ChessItem& item) const { return InSight(world_.game, item); }
-
-game::ChessItem* AutoplayBot::VisiblePartnerOf(int id) const {
-    for (const auto& item : world_.game.play->boardBuilder->allChess)
-        if (item && item->id == id && Tappable(*item)) return item.Get();
-    return nullptr;
-}
-
-game::ChessItem* AutoplayBot::ChooseTarget() {
-    game::GamePlay& play = *world_.game.play;
-    const auto& tray = play.bufferManager->chessList;
-    if (tray.size() == 1 && tray.front()) {
-        if (game::ChessItem* partner = VisiblePartnerOf(tray.front()->id)) return partner;
-    }
-    std::map<int, int> seen;
-    game::ChessItem* anyVisible = nullptr;
-    for (const auto& item : play.boardBuilder->allChess) {
-        if (!item || !Tappable(*item)) continue;
-        if (!anyVisible) anyVisible = item.Get();
-        if (++seen[item->id] == 2) return VisiblePartnerOf(item->id);
-    }
-    return anyVisible;
-}
-
-void AutoplayBot::AnswerTimeOut(BotLevelResult& result) {
+bool AutoplayBot::AnswerTimeOut(BotLevelResult& result) {
     result.timedOut = true;
     finger_.Wait(kPopupSeconds);
     engine::SceneObject* popup = finger_.OpenPopup("LevelTimeOut");
     if (!popup) {  // no popup to answer: the continue itself
         world_.game.play->GameAddLeftTime();
-        return;
+        return false;
     }
     auto& timeOut = *popup->GetComponent<game::LevelTimeOut>();
     if (timeOut.adButton && timeOut.adButton->ActiveSelf()) {
         finger_.Tap(*timeOut.adButton);
         if (ads_.WatchVideo(result.events)) {
             finger_.Wait(kPopupSeconds);
-            return;
+            return false;
         }
     }
     if (timeOut.coinsButton && timeOut.coinsButton->ActiveSelf() &&
         game::CoinsManager::Instance().currentCoins >= game::LevelTimeOut::kContinuePrice) {
         finger_.Tap(*timeOut.coinsButton);
         finger_.Wait(kPopupSeconds);
-        return;
+        return false;
     }
     // No free video and no coins: the stars bubble, then giving up.
     finger_.Wait(kCloseLockSeconds);
@@ -102,8 +85,9 @@ void AutoplayBot::AnswerTimeOut(BotLevelResult& result) {
     if (engine::SceneObject* failed = finger_.OpenPopup("LevelFailed")) {
         finger_.Tap(failed->GetComponent<game::LevelFail>()->restartButton->GetObject());
         ++result.restarts;
-        finger_.Wait(kLookSeconds);
+        return true;
     }
+    return false;
 }
 
 void AutoplayBot::ClaimAndGoOn(BotLevelResult& result) {
@@ -139,18 +123,23 @@ BotLevelResult AutoplayBot::PlayLevel() {
     result.time = play.levelData.time;
     int items = static_cast<int>(play.boardBuilder->allChess.size());
     double start = world_.engine.Time().Time();
-    finger_.Wait(kLookSeconds);
+    player_->BeginLevel();
     // Far beyond any level's clock with its continues: a board that cannot
     // be finished (something fell out of reach) ends the run instead.
     double giveUp = start + 10.0 * (result.time + 60) + 600;
     while (!passed_ && world_.engine.Time().Time() < giveUp && !finger_.Stopped()) {
         if (ads_.Answer(result.events)) continue;
         result.banner = result.banner || ads_.BannerShown();
-        if (!play.isPlaying) AnswerTimeOut(result);
-        if (game::ChessItem* target = ChooseTarget()) finger_.Press(ScreenPointOf(*target));
-        finger_.Wait(pace_);
+        if (!play.isPlaying) {
+            if (!AnswerTimeOut(result)) continue;
+            if (mostRestarts_ >= 0 && result.restarts > mostRestarts_) break;
+            player_->BeginLevel();  // a new board
+            continue;
+        }
+        player_->Move(result);
     }
     result.won = passed_;
+    result.clockLeft = clockAtPass_;
     result.secondsUsed = world_.engine.Time().Time() - start;
     int left = static_cast<int>(play.boardBuilder->allChess.size() + play.bufferManager->chessList.size());
     result.pairsCleared = (items - left) / 2;

@@ -21,6 +21,19 @@ void BotFinger::Tap(engine::SceneObject& widget) {
 
 void BotFinger::Wait(double seconds) { world_.driver.RunSeconds(seconds); }
 
+void BotFinger::WaitForTray() {
+    // A tray that has not taken a tap by then never will.
+    constexpr int kMostFrames = 240;
+    const game::GamePlay& play = *world_.game.play;
+    world_.driver.RunUntil(
+        [&] {
+            const auto& tray = play.bufferManager->chessList;
+            bool flying = tray.size() == 1 && tray.front() && tray.front()->isMoving;
+            return !play.isPlaying || (!play.isJaggedAnima && tray.size() < 2 && !flying);
+        },
+        kMostFrames);
+}
+
 engine::SceneObject* BotFinger::OpenPopup(std::string_view name) const {
     for (const auto& popup : world_.game.manager->popUpManager->currentPopList)
         if (popup && popup->Name() == name) return popup.Get();

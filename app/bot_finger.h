@@ -19,6 +19,9 @@ public:
     // A tap in the middle of a widget.
     void Tap(engine::SceneObject& widget);
     void Wait(double seconds);
+    // Until the tray takes a tap: no jaws closing, no lone item still flying
+    // (a tap meanwhile is lost), or the level has stopped.
+    void WaitForTray();
     // The open popup of that template name, if any.
     engine::SceneObject* OpenPopup(std::string_view name) const;
     // The newest popup fully on the screen: shown, and its close not begun.

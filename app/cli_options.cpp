@@ -50,7 +50,11 @@ std::string CliUsage() {
            "  --list-models     print the item model table, with look-alikes, and stop\n"
            "  --autoplay        a bot plays levels headless and reports each one\n"
            "  --levels N        levels the bot plays (default 10)\n"
-           "  --pace SECONDS    seconds between the bot's taps (default 1.0)\n"
+           "  --pace SECONDS    seconds between the oracle's taps (default 1.0)\n"
+           "  --player WHO      the bot's player: oracle (default; knows every item), human or slower\n"
+           "                    (modelled people: they search the board, see docs/levels.md)\n"
+           "  --start-level N   start at level N with the profile a player reaching it has\n"
+           "                    (written into the data folder: needs --data-dir)\n"
            "  --api-url URL     the game's server (default: the deployment settings, PM_API_URL)\n"
            "  --referrer TEXT   how this install came, as \"af_status=Non-organic&media_source=...\";\n"
            "                    none: the attribution never answers\n"
@@ -104,6 +108,17 @@ CliParse ParseCli(const std::vector<std::string>& args) {
             if (!v) break;
             if (!ParseNumber(*v, o.pace) || !(o.pace >= 0.05 && o.pace <= 60))
                 result.error = "--pace takes seconds from 0.05 to 60, not '" + *v + "'";
+        } else if (arg == "--player") {
+            const std::string* v = value("oracle, human or slower");
+            if (!v) break;
+            o.player = *v;
+            if (o.player != "oracle" && o.player != "human" && o.player != "slower")
+                result.error = "--player takes oracle, human or slower, not '" + *v + "'";
+        } else if (arg == "--start-level") {
+            const std::string* v = value("a level");
+            if (!v) break;
+            if (!ParseNumber(*v, o.startLevel) || o.startLevel < 1)
+                result.error = "--start-level takes a whole number >= 1, not '" + *v + "'";
         } else if (arg == "--size") {
             const std::string* v = value("WIDTHxHEIGHT");
             if (!v) break;
@@ -146,6 +161,8 @@ CliParse ParseCli(const std::vector<std::string>& args) {
         }
         if (result.error) break;
     }
+    // The level's profile replaces what the folder holds: never a player's own by accident.
+    if (!result.error && o.startLevel > 0 && o.dataDir.empty()) result.error = "--start-level needs --data-dir";
     if (!result.error && o.notch >= (o.height > 0 ? o.height : 960) / 2)
         result.error = "--notch " + std::to_string(o.notch) + " leaves too little of the screen";
     return result;

@@ -20,7 +20,9 @@ struct CliOptions {
     bool listModels = false;  // print the item model table and stop
     bool autoplay = false;  // the bot plays
     int levels = 10;        // levels the bot plays
-    double pace = 1.0;      // seconds between the bot's taps
+    double pace = 1.0;      // seconds between the oracle's taps
+    std::string player = "oracle";  // the bot's player: "oracle", "human" or "slower" (the modelled people)
+    int startLevel = 0;     // > 0: start there with the profile a player reaching it has
     std::string apiUrl;    // the game's server, over the deployment settings
     std::optional<std::string> referrer;  // install referrer of this launch; "none": no answer
     std::optional<int> fromNotification;  // the notification this launch was opened from

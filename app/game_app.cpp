@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game_scene_runner.h"
+#include "app/start_profile.h"
 #include "app/windowed_game.h"
 #include "engine/log/log.h"
 #include "engine/loop/termination_signals.h"
@@ -22,7 +23,9 @@
 #include "engine/store/folder_lock.h"
 #include "engine/store/settings_store.h"
 #include "game/content/look_alike/model_table_report.h"
+#include "game/content/model_table.h"
 #include "game/core/camera_texture.h"
+#include "game/data/level_table_design.h"
 #include "game/util/deployment_settings.h"
 #include "game/util/game_config_key.h"
 
@@ -77,6 +80,9 @@ bool SetUpServices(const CliOptions& options, std::unique_ptr<engine::FolderLock
     engine::SetLaunchReferrer(options.referrer);
     engine::SetLaunchNotification(options.fromNotification);
     engine::Log::Info("deployment: " + game::DeploymentSettings::Describe());
+    if (options.startLevel > 0)
+        WriteReachedProfile(ProfileReaching(options.startLevel, static_cast<int>(game::content::ModelTable().size()),
+                                            game::DesignLevelTable(game::LevelTableStyle::BuiltIn)));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "app/autoplay_bot.h"
 #include "engine/render/screen.h"
@@ -16,13 +17,19 @@ namespace {
 // not to hold up the end when it is slow.
 constexpr double kEventDrainSeconds = 3;
 
+std::unique_ptr<AutoplayBot> MakeBot(game::HeadlessGame& world, const CliOptions& options) {
+    if (options.player == "oracle") return std::make_unique<AutoplayBot>(world, options.pace);
+    return std::make_unique<AutoplayBot>(world, options.player == "slower" ? SlowerPlayer() : AveragePlayer(),
+                                         options.seed);
+}
+
 int RunBot(game::HeadlessGame& world, const CliOptions& options) {
-    AutoplayBot bot(world, options.pace);
+    std::unique_ptr<AutoplayBot> bot = MakeBot(world, options);
     int won = 0, timedOut = 0, interstitials = 0, videos = 0;
     double played = 0;
     auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < options.levels && !world.engine.QuitRequested(); ++i) {
-        BotLevelResult r = bot.PlayLevel();
+        BotLevelResult r = bot->PlayLevel();
         if (world.engine.QuitRequested()) break;  // stopped in the middle: not a result
         std::printf("%s\n", r.Line().c_str());
         std::fflush(stdout);

@@ -1,11 +1,15 @@
-// Building the largest board of the built-in table, and the bot playing that
-// level headless, without rendering.
+// Building the largest board of the built-in table, the bot playing that
+// level headless, without rendering, and the modelled person playing a
+// stretch of the table (what retuning runs 250 rows of at a time).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <filesystem>
 
 #include "app/autoplay_bot.h"
+#include "app/table_run.h"
 #include "engine/log/log.h"
 #include "engine/random/game_random.h"
 #include "engine/store/settings_store.h"
@@ -74,5 +78,26 @@ void BM_BotPlaysLargestLevel(benchmark::State& state) {
     state.counters["x_real_time"] = cpu > 0 ? played / cpu : 0;
 }
 BENCHMARK(BM_BotPlaysLargestLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Ten rows from level 120 on, where the boards are full; seconds_per_table
+// projects the time to 250 such rows (the early rows of a table are cheaper).
+void BM_HumanBotPlaysTenFullRows(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    constexpr int kRows = 10;
+    double real = 0;
+    int played = 0;
+    for (auto _ : state) {
+        app::TableRun run;
+        run.fromLevel = 120;
+        run.levels = kRows;
+        run.folder = std::filesystem::temp_directory_path() / "pm_human_bot_bench";
+        auto begin = std::chrono::steady_clock::now();
+        played += static_cast<int>(app::PlayTable(run).size());
+        real += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        std::filesystem::remove_all(run.folder);
+    }
+    state.counters["seconds_per_table"] = played > 0 ? real / played * game::kLevelTableRows : 0;
+}
+BENCHMARK(BM_HumanBotPlaysTenFullRows)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

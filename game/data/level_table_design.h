@@ -22,6 +22,13 @@ inline constexpr int kMaxLevelAmount = 50;
 
 std::vector<LevelModel> DesignLevelTable(LevelTableStyle style);
 
+// The share of a row's clock the modelled average player (docs/levels.md)
+// is meant to have left when the board is cleared, as the row's time gives
+// it after the design's floors.
+double DesignClockLeft(LevelTableStyle style, int level);
+// Seconds that player needs, on average, to clear a board of that many kinds.
+double ModelledClearSeconds(int kinds);
+
 // "level1.json" or "remote/LevelRemote<N>.json", relative to the assets folder.
 std::string_view LevelTableFile(LevelTableStyle style);
 

@@ -25,6 +25,11 @@ TEST(CliOptions, ReadsEveryOption) {
     EXPECT_TRUE(window.options.listModels);
     EXPECT_EQ(window.options.pictureScale, 0.5f);
     EXPECT_FALSE(parse.options.pictureScale) << "unset unless given";
+    auto bot = ParseCli({"--autoplay", "--player", "slower", "--start-level", "40", "--data-dir", "/tmp/y"});
+    ASSERT_FALSE(bot.error) << *bot.error;
+    EXPECT_EQ(bot.options.player, "slower");
+    EXPECT_EQ(bot.options.startLevel, 40);
+    EXPECT_EQ(ParseCli({"--autoplay"}).options.player, "oracle");
     auto online = ParseCli({"--api-url", "https://game.example", "--referrer", "af_status=Non-organic&media_source=x"});
     ASSERT_FALSE(online.error);
     EXPECT_EQ(online.options.apiUrl, "https://game.example");
@@ -42,7 +47,9 @@ TEST(CliOptions, RejectsBadInputWithAReason) {
     for (const Case& c : {Case{{"--frames"}, "--frames"}, Case{{"--frames", "-3"}, "-3"},
                           Case{{"--frames", "12x"}, "12x"}, Case{{"--seed", "abc"}, "abc"},
                           Case{{"--bogus"}, "--bogus"}, Case{{"--data-dir"}, "folder"}, Case{{"--fps", "45"}, "45"},
-                          Case{{"--screenshot"}, "file"}, Case{{"--api-url"}, "address"},
+                          Case{{"--screenshot"}, "file"}, Case{{"--player", "robot"}, "robot"},
+                          Case{{"--start-level", "0", "--data-dir", "/tmp/y"}, "'0'"},
+                          Case{{"--start-level", "5"}, "--data-dir"}, Case{{"--api-url"}, "address"},
                           Case{{"--referrer"}, "referrer"}, Case{{"--from-notification"}, "notification id"},
                           Case{{"--from-notification", "0"}, "'0'"}, Case{{"--from-notification", "x1"}, "x1"},
                           Case{{"--size", "1080"}, "1080"},

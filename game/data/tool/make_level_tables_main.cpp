@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make_level_tables: cannot write %s\n", file.string().c_str());
             return 1;
         }
+        // Shipped content, read by everyone (a written file starts private).
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                               std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                     ec);
         std::printf("wrote %s\n", file.string().c_str());
     }
     return 0;
