@@ -12,16 +12,22 @@
 namespace game::testing {
 namespace {
 
-using PlayPicture = Drawn<HudFixture>;
+class PlayPicture : public Drawn<HudFixture> {
+protected:
+    // Level 5 drawn every frame, its pile come to rest and drawn twice since.
+    void SettledDrawnBoard() {
+        ASSERT_TRUE(LaunchDrawn(5));
+        ASSERT_TRUE(DrawEveryFrame());
+        StartLevel();
+        Settle();
+        ASSERT_TRUE(world->driver.RunUntil([] { return engine::PhysicsWorld::Current()->AwakeBodyCount() == 0; }, 600));
+        Frames(2);
+    }
+};
 using Kind = engine::PointerEvent::Kind;
 
 TEST_F(PlayPicture, ASettledBoardDrawsNoThreeDPassAndAHighlightedItemDoes) {
-    ASSERT_TRUE(LaunchDrawn(5));
-    ASSERT_TRUE(DrawEveryFrame());
-    StartLevel();
-    Settle();
-    ASSERT_TRUE(world->driver.RunUntil([] { return engine::PhysicsWorld::Current()->AwakeBodyCount() == 0; }, 600));
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(SettledDrawnBoard());
     EXPECT_EQ(DrawnStats().cameras, 0);
     EXPECT_EQ(DrawnStats().picturesKept, 1);
     EXPECT_EQ(DrawnStats().drawCalls, 0);
@@ -44,12 +50,7 @@ TEST_F(PlayPicture, ASettledBoardDrawsNoThreeDPassAndAHighlightedItemDoes) {
 // board and a prop item's light band redraw the picture in every frame they
 // run, and once they are gone the picture is kept again.
 TEST_F(PlayPicture, LiveParticlesAndALightBandRedrawTheSettledBoard) {
-    ASSERT_TRUE(LaunchDrawn(5));
-    ASSERT_TRUE(DrawEveryFrame());
-    StartLevel();
-    Settle();
-    ASSERT_TRUE(world->driver.RunUntil([] { return engine::PhysicsWorld::Current()->AwakeBodyCount() == 0; }, 600));
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(SettledDrawnBoard());
     ASSERT_EQ(DrawnStats().cameras, 0);
 
     engine::ParticleSystem& snow = scene_parts::BuildFreezeSnow(world->engine.GetScene(), {0, 0, 0});
