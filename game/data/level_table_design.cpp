@@ -23,7 +23,7 @@ struct Curve {
 Curve CurveOf(LevelTableStyle style) {
     switch (style) {
         case LevelTableStyle::Relaxed: return {8, 24, 80, 3, 1.25, 40, 0.51, 0.25, 0.15, 0.08};
-        case LevelTableStyle::Standard: return {9, 29, 60, 4, 1.35, 45, 0.46, 0.20, 0.11, 0.10};
+        case LevelTableStyle::Standard: return {9, 29, 60, 4, 1.35, 45, 0.46, 0.20, 0.12, 0.10};
         case LevelTableStyle::Brisk: return {10, 33, 50, 5, 1.30, kMaxLevelAmount, 0.42, 0.16, 0.11, 0.08};
         case LevelTableStyle::BuiltIn: break;
     }
