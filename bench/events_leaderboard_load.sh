@@ -24,13 +24,6 @@ start_server() {
   port="$(sed -n 's/^listening on http:\/\/127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log")"
 }
 
-# A token whose score may be anything up to the level the clock allows.
-token_of() {
-  curl -s -X POST -H 'Content-Type: application/json' \
-    -d "{\"digest\":\"$1\",\"secret\":\"$(printf 'a%.0s' $(seq 64))\"}" "http://127.0.0.1:$port/leaderboard/signin" |
-    sed -n 's/.*"token":"\([^"]*\)".*/\1/p'
-}
-
 cat >"$work/events.lua" <<'LUA'
 -- Each request a batch of 100 events never seen before.
 local n = 0
@@ -51,20 +44,40 @@ start_server sqlite sqlite
 echo "== POST /events, batches of 100 (events per second = requests per second x 100)"
 taskset -c 2,3 wrk -t2 -c16 -d"${seconds}s" -s "$work/events.lua" "http://127.0.0.1:$port" | grep -E 'Requests/sec|Latency|Non-2xx'
 
+# Tokens enough that none passes its allowance (120 a minute) in a run, so
+# every answer is served by the store: sign-ins of distinct installs, eight
+# at a time.
+tokens=4000
+secret="$(printf 'a%.0s' $(seq 64))"
+# Prints the token of install number $1.
+signin() {
+  curl -s -w '\n' -X POST -H 'Content-Type: application/json' \
+    -d "{\"digest\":\"$(printf '%032X' "$1")\",\"secret\":\"$secret\"}" "http://127.0.0.1:$port/leaderboard/signin" |
+    sed -n 's/.*"token":"\([^"]*\)".*/"\1",/p'
+}
+export -f signin
+export secret
 leaderboard() {
-  local token
-  token="$(token_of "$(printf '%032X' "$RANDOM")")"
-  # One token: past its allowance (120 a minute) the answers are 429s, so
-  # this measures the guarded path, the store read once per answer served.
-  cat >"$work/read.lua" <<LUA
-request = function() return wrk.format("GET", "/leaderboards/$board", {["Authorization"] = "Bearer $token"}) end
-LUA
-  cat >"$work/submit.lua" <<LUA
-request = function() return wrk.format("POST", "/leaderboards/$board/scores", {["Authorization"] = "Bearer $token", ["Content-Type"] = "application/json"}, '{"score":2}') end
-LUA
-  echo "== $1: leaderboard top-50 read (one token: most answers are its allowance's 429)"
+  export port
+  seq "$tokens" | xargs -P8 -I{} bash -c 'signin {}' >"$work/tokens.txt"
+  echo "== $1: $(wc -l <"$work/tokens.txt") installs signed in"
+  for kind in read submit; do
+    {
+      echo "local tokens = {"; cat "$work/tokens.txt"; echo "}"
+      echo 'local n = 0'
+      echo 'request = function()'
+      echo '  n = n % #tokens + 1'
+      if [[ $kind == read ]]; then
+        echo "  return wrk.format(\"GET\", \"/leaderboards/$board\", {[\"Authorization\"] = \"Bearer \" .. tokens[n]})"
+      else
+        echo "  return wrk.format(\"POST\", \"/leaderboards/$board/scores\", {[\"Authorization\"] = \"Bearer \" .. tokens[n], [\"Content-Type\"] = \"application/json\"}, '{\"score\":2}')"
+      fi
+      echo 'end'
+    } >"$work/$kind.lua"
+  done
+  echo "== $1: leaderboard top-50 read"
   taskset -c 2,3 wrk -t2 -c16 -d"${seconds}s" -s "$work/read.lua" "http://127.0.0.1:$port" | grep -E 'Requests/sec|Latency|Non-2xx'
-  echo "== $1: leaderboard score submit (the same allowance)"
+  echo "== $1: leaderboard score submit"
   taskset -c 2,3 wrk -t2 -c16 -d"${seconds}s" -s "$work/submit.lua" "http://127.0.0.1:$port" | grep -E 'Requests/sec|Latency|Non-2xx'
 }
 leaderboard sqlite
