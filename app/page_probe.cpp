@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/coins_manager.h"
 #include "game/ui/home_ui.h"
+#include "game/ui/leaderboard_pop_up.h"
+#include "game/ui/pop_up_manager.h"
 
 namespace app {
 namespace {
@@ -43,6 +45,20 @@ std::string PageState(const game::GameScene& game) {
     state["safeArea"] = {safe.x, safe.y, safe.width, safe.height};
     if (atHome && home->playButton && home->playButton->GetObject().ActiveInHierarchy())
         state["playButton"] = Fraction(MiddleOf(home->playButton->GetObject()));
+    if (atHome && home->leaderBoardButton && home->leaderBoardButton->GetObject().ActiveInHierarchy())
+        state["leaderboardButton"] = Fraction(MiddleOf(home->leaderBoardButton->GetObject()));
+    const game::LeaderboardPopUp* board = nullptr;  // the open one, an instance of the popup's template
+    if (const game::PopUpManager* popups = game.manager->popUpManager.Get())
+        for (const auto& open : popups->currentScalePopList)
+            if (open && open->ActiveInHierarchy() && open->GetComponent<game::LeaderboardPopUp>())
+                board = open->GetComponent<game::LeaderboardPopUp>();
+    if (board && board->nameField && board->nameField->GetObject().ActiveInHierarchy()) {
+        state["nameField"] = Fraction(MiddleOf(board->nameField->GetObject()));
+        state["name"] = board->nameField->GetText();
+        state["editingName"] = board->nameField->IsFocused();
+        const bool said = board->nameMessage && board->nameMessage->GetObject().ActiveInHierarchy();
+        state["nameMessage"] = said ? board->nameMessage->text : "";
+    }
     nlohmann::json items = nlohmann::json::array();
     if (play.isPlaying) {
         for (const auto& item : play.boardBuilder->allChess)

@@ -13,7 +13,9 @@ namespace app {
 //    "unlocked": N (the level play starts), "coins": N, "board": N, "tray": N,
 //    "screen": [width, height] and "safeArea": [x, y, width, height] in pixels
 //    (from the lower left, as the engine has them),
-//    "playButton": [x, y] (while home shows it),
+//    "playButton": [x, y] and "leaderboardButton": [x, y] (while home shows them),
+//    "nameField": [x, y], "name", "editingName": bool and "nameMessage" (while
+//    the leaderboard shows the player's name),
 //    "itemsInSight": [[x, y, kind], ...] (board items a tap would reach)}
 std::string PageState(const game::GameScene& game);
 

@@ -42,6 +42,78 @@ EM_JS(void, pm_read_safe_area_insets, (float* out), {
     for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = parseFloat(sides[i]) || 0;
 });
 
+// While a field is edited the page keeps a hidden text box focused, so a
+// phone opens its keyboard. Every kind of typing, a desktop's keys as much as
+// a phone's predictive words and composed characters, arrives as the box's
+// input events; its value is compared with the last one seen and the change
+// goes to the game as erasing back to where they part and typing the rest.
+// Enter ends the edit, and so does the box losing focus inside the page (a
+// phone's "done"); the window losing focus does not, as on the desktop.
+EM_JS(void, pm_text_box_create, (), {
+    var box = document.createElement("input");
+    box.id = "pm-text-input";
+    box.type = "text";
+    box.autocomplete = "off";
+    box.spellcheck = false;
+    box.setAttribute("autocapitalize", "off");
+    box.setAttribute("autocorrect", "off");
+    box.setAttribute("enterkeyhint", "done");
+    box.setAttribute("aria-hidden", "true");
+    box.tabIndex = -1;
+    // Off-screen rather than hidden: a browser gives no focus, and a phone no
+    // keyboard, to what is not displayed. 16px keeps phones from zooming in.
+    box.style.cssText = "position:fixed;left:-10000px;top:0;width:1px;height:1px;opacity:0;" +
+        "font-size:16px;border:0;padding:0;pointer-events:none";
+    var seen = "";
+    function send() {
+        var now = box.value;
+        if (now === seen) return;
+        var was = Array.from(seen), is = Array.from(now);
+        var same = 0;
+        while (same < was.length && same < is.length && was[same] === is[same]) ++same;
+        if (was.length > same) _pm_window_text_erase_back(was.length - same);
+        for (var i = same; i < is.length; ++i) _pm_window_text_insert(is[i].codePointAt(0));
+        seen = now;
+    }
+    box.addEventListener("input", send);
+    box.addEventListener("compositionend", send);
+    box.addEventListener("keydown", function(event) {
+        if (event.isComposing || event.keyCode === 229) return;  // the keyboard's own, for its composition
+        if (event.key === "Enter") {
+            event.preventDefault();
+            send();
+            _pm_window_text_submit();
+        } else if (event.key === "Backspace" && box.value === "") {
+            // Nothing in the box to erase, so no input event: the field's own text.
+            event.preventDefault();
+            _pm_window_text_erase_back(1);
+        }
+    });
+    box.addEventListener("blur", function() {
+        // Focus stays on the box while the whole window is away.
+        setTimeout(function() {
+            if (document.activeElement !== box && box.dataset.editing === "1") _pm_window_text_submit();
+        }, 0);
+    });
+    box.pmReset = function() { box.value = ""; seen = ""; };
+    document.body.appendChild(box);
+});
+
+EM_JS(void, pm_text_box_edit, (bool editing), {
+    var box = document.getElementById("pm-text-input");
+    if (!box) return;
+    box.dataset.editing = editing ? "1" : "0";
+    if (editing) {
+        if (document.activeElement !== box) {
+            box.pmReset();
+            box.focus({preventScroll: true});
+        }
+    } else {
+        box.blur();
+        box.pmReset();
+    }
+});
+
 // pagehide has no html5 callback of its own: it calls back into the window.
 EM_JS(void, pm_listen_for_page_hide, (), {
     window.addEventListener("pagehide", function() { _pm_window_page_hidden(); });
@@ -68,6 +140,7 @@ public:
         emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebWindow::OnFocus);
         emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebWindow::OnFocus);
         pm_listen_for_page_hide();
+        pm_text_box_create();
     }
 
     ~WebWindow() override {
@@ -79,6 +152,7 @@ public:
 
     void PumpEvents(Engine& engine) override {
         engine_ = &engine;
+        SyncTextBox();
         if (resized_) {
             resized_ = false;
             UpdateSurface();
@@ -139,6 +213,9 @@ private:
                 if (lifted) window.finger_ = -1;
             }
         }
+        // A phone opens its keyboard only for focus given during a tap; a tap
+        // while a field is edited gives it again, should the first have come too late.
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND && TextInput::Wanted()) pm_text_box_edit(true);
         // Handled: no scrolling, zooming, selection or mouse events made from the touch.
         return EM_TRUE;
     }
@@ -155,10 +232,18 @@ private:
         return EM_TRUE;
     }
 
-    static EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void*) {
-        const std::string key = event->key;
-        if (TextInput::Wanted()) return TypeKey(key, *event);
+    static EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* self) {
+        // Typing goes to the text box alone, never also as keys here: the
+        // box's input events carry what no key press does (a phone's words,
+        // composed characters), so they are the one path for text.
+        if (TextInput::Wanted()) {
+            // A key before the box has focus: it moves there, and the key with it.
+            pm_text_box_edit(true);
+            static_cast<WebWindow*>(self)->editing_ = true;
+            return EM_FALSE;
+        }
         if (event->repeat) return EM_FALSE;
+        const std::string key = event->key;
         if (key == "r" || key == "R") KeyInput::Push(Key::R);
         else if (key == "Escape") KeyInput::Push(Key::Escape);
         else if (key == " ") KeyInput::Push(Key::Space);
@@ -166,21 +251,11 @@ private:
         return EM_TRUE;
     }
 
-    // While a field is edited: a key's name is one character for what it
-    // types, a word for the others.
-    static EM_BOOL TypeKey(const std::string& key, const EmscriptenKeyboardEvent& event) {
-        if (event.ctrlKey || event.metaKey || event.altKey) return EM_FALSE;
-        if (key == "Backspace") {
-            TextInput::Push({TextEdit::Kind::EraseBack, {}});
-        } else if (key == "Enter") {
-            TextInput::Push({TextEdit::Kind::Submit, {}});
-        } else {
-            std::size_t characters = 0;
-            for (char c : key) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-            if (characters != 1 || static_cast<unsigned char>(key[0]) < 0x20) return EM_FALSE;
-            TextInput::Push({TextEdit::Kind::Insert, key});
-        }
-        return EM_TRUE;
+    // The text box has focus exactly while a field is edited.
+    void SyncTextBox() {
+        if (TextInput::Wanted() == editing_) return;
+        editing_ = TextInput::Wanted();
+        pm_text_box_edit(editing_);
     }
 
     static EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* self) {
@@ -212,6 +287,7 @@ private:
     double cssWidth_ = 1, cssHeight_ = 1;
     int drawableWidth_ = 1, drawableHeight_ = 1;
     bool resized_ = false;
+    bool editing_ = false;  // the text box has been given focus for a field
     long finger_ = -1;  // the touch that plays, or -1
     double lastTouchMs_ = -kTouchMouseMilliseconds;
 };
@@ -243,4 +319,35 @@ WindowOpenResult WindowSystem::Open(const WindowOptions& options) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pm_window_page_hidden() {
     if (engine::g_window) engine::g_window->PageHidden();
+}
+
+// The text box's edits, for the field being edited (and none after).
+extern "C" EMSCRIPTEN_KEEPALIVE void pm_window_text_insert(unsigned codePoint) {
+    if (!engine::TextInput::Wanted() || codePoint < 0x20 || codePoint > 0x10FFFF) return;
+    std::string utf8;
+    if (codePoint < 0x80) {
+        utf8 += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (codePoint >> 6));
+        utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (codePoint >> 12));
+        utf8 += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (codePoint >> 18));
+        utf8 += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    engine::TextInput::Push({engine::TextEdit::Kind::Insert, std::move(utf8)});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void pm_window_text_erase_back(int characters) {
+    if (!engine::TextInput::Wanted()) return;
+    for (int i = 0; i < characters; ++i) engine::TextInput::Push({engine::TextEdit::Kind::EraseBack, {}});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void pm_window_text_submit() {
+    if (engine::TextInput::Wanted()) engine::TextInput::Push({engine::TextEdit::Kind::Submit, {}});
 }

@@ -319,6 +319,63 @@ TEST_F(WebPage, OnANotchedPhoneTheCanvasIsAtDevicePixelsAndTheNotchIsOutsideTheS
     StartLevel(1);
 }
 
+// A phone types into the page's focused text box: its keyboard's text comes
+// as input events (Input.insertText, as a phone's keyboard delivers it, and a
+// composition committed), never as key presses. A backspace on the empty box
+// still takes the field's own text; a desktop's key types once, not twice;
+// Enter saves the name on the server and the box lets the keyboard go.
+TEST_F(WebPage, APhonesKeyboardTypesTheLeaderboardNameAndEnterSavesIt) {
+    CdpBrowser& browser = Browser();
+    OpenGame(browser);
+    ASSERT_TRUE(browser.WaitFor("pairmatch.state().leaderboardButton", kWait)) << Diagnosis();
+    bool open = false;
+    for (int tries = 0; tries < 5 && !open; ++tries) {
+        TapFraction(State()["leaderboardButton"]);
+        open = browser.WaitFor("pairmatch.state().nameField", 10);
+    }
+    ASSERT_TRUE(open) << "no name field on the leaderboard: " << State().dump() << Diagnosis();
+    const int given = browser.Evaluate("Array.from(pairmatch.state().name).length");
+    ASSERT_GT(given, 0) << "the server gave no name";
+    const std::string box = "document.getElementById('pm-text-input')";
+    EXPECT_FALSE(browser.Evaluate("document.activeElement === " + box).get<bool>());
+
+    // Again if the popup was still growing in and took no taps.
+    bool editing = false;
+    for (int tries = 0; tries < 5 && !editing; ++tries) {
+        TapFraction(State()["nameField"]);
+        editing = browser.WaitFor("pairmatch.state().editingName", 5);
+    }
+    ASSERT_TRUE(editing) << State().dump();
+    ASSERT_TRUE(browser.WaitFor("document.activeElement === " + box, kWait)) << "the hidden text box has no focus";
+    EXPECT_NE(browser.Evaluate("getComputedStyle(" + box + ").display"), "none");
+
+    const auto key = [&browser](const std::string& name, int code, const std::string& text) {
+        json down = {{"type", "keyDown"}, {"key", name}, {"code", name}, {"windowsVirtualKeyCode", code}};
+        if (!text.empty()) down["text"] = text;
+        browser.Call("Input.dispatchKeyEvent", down);
+        browser.Call("Input.dispatchKeyEvent",
+                     {{"type", "keyUp"}, {"key", name}, {"code", name}, {"windowsVirtualKeyCode", code}});
+    };
+    // A letter, then backspaces: the first erases it from the box, the rest
+    // find the box empty and take the server's name away.
+    browser.Call("Input.insertText", {{"text", "x"}});
+    for (int i = 0; i <= given; ++i) key("Backspace", 8, "");
+    ASSERT_TRUE(browser.WaitFor("pairmatch.state().name === ''", kWait)) << State().dump();
+
+    browser.Call("Input.insertText", {{"text", "Ann"}});
+    browser.Call("Input.imeSetComposition", {{"text", "e"}, {"selectionStart", 1}, {"selectionEnd", 1}});
+    browser.Call("Input.insertText", {{"text", "\xC3\xA9"}});  // the composition committed as é
+    key("s", 83, "s");  // a desktop's key press
+    ASSERT_TRUE(browser.WaitFor("pairmatch.state().name === 'Ann\\u00e9s'", kWait)) << State().dump();
+
+    key("Enter", 13, "\r");
+    // Said only when the server took it; the board then comes again with the name it keeps.
+    ASSERT_TRUE(browser.WaitFor("pairmatch.state().nameMessage === 'Name saved'", kWait)) << State().dump();
+    EXPECT_FALSE(State()["editingName"].get<bool>());
+    EXPECT_TRUE(browser.WaitFor("document.activeElement !== " + box, kWait)) << "the keyboard was kept open";
+    EXPECT_TRUE(browser.WaitFor("pairmatch.state().name === 'Ann\\u00e9s'", kWait)) << State().dump();
+}
+
 TEST_F(WebPage, WithoutWebGL2ThePageSaysSoInsteadOfABlankCanvas) {
     CdpBrowser& browser = Browser({"--disable-3d-apis"});
     browser.Navigate(Url());
