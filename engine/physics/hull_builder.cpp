@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/physics/hull_shape.h"
 #include "engine/physics/physics_tuning.h"
 #include "engine/physics/physics_world.h"
 
@@ -182,8 +183,7 @@ std::unique_ptr<ColliderShape> MakeHullShape(const Points& points, Vec3 scale) {
     Points corePoints = useShrunk ? Copy(shrunk.vertices) : scaled;
 
     auto out = std::make_unique<ColliderShape>();
-    auto shape = std::make_unique<btConvexHullShape>(&corePoints[0][0], static_cast<int>(corePoints.size()),
-                                                     static_cast<int>(sizeof(btVector3)));
+    auto shape = std::make_unique<HullShape>(corePoints.data(), static_cast<int>(corePoints.size()));
     // The cached box is taken without the margin, which Bullet adds on every
     // query: the box then fits the surface instead of growing twice the margin.
     shape->setMargin(0);
@@ -198,15 +198,14 @@ std::unique_ptr<ColliderShape> MakeHullShape(const Points& points, Vec3 scale) {
 }
 
 std::unique_ptr<ColliderShape> RescaledHullShape(const ColliderShape& built, Vec3 ratio) {
-    if (built.shape->getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return nullptr;
-    const auto& hull = static_cast<const btConvexHullShape&>(*built.shape);
+    const auto* hull = dynamic_cast<const HullShape*>(built.shape.get());
+    if (!hull) return nullptr;
     const btVector3 r(ratio.x, ratio.y, ratio.z);
-    auto shape = std::make_unique<btConvexHullShape>(&hull.getUnscaledPoints()[0][0], hull.getNumPoints(),
-                                                     static_cast<int>(sizeof(btVector3)));
+    auto shape = std::make_unique<HullShape>(hull->getUnscaledPoints(), hull->getNumPoints());
     // As when built: the cached box without the margin, which queries add.
     shape->setMargin(0);
-    shape->setLocalScaling(hull.getLocalScaling() * r);
-    shape->setMargin(hull.getMargin());
+    shape->setLocalScaling(hull->getLocalScaling() * r);
+    shape->setMargin(hull->getMargin());
     auto out = std::make_unique<ColliderShape>();
     out->shape = std::move(shape);
     out->offset = built.offset * r;
