@@ -33,6 +33,8 @@ KeptPictures::Key KeptPictures::MakeKey(const Camera& camera, const std::vector<
     key.target = camera.targetTexture;
     key.width = camera.targetTexture->RenderWidth();
     key.height = camera.targetTexture->RenderHeight();
+    // Other samples rebuild the target, and what it held is gone.
+    key.samples = camera.targetTexture->antiAliasing;
     key.viewProjection = camera.ViewProjectionMatrix();
     key.eye = camera.GetTransform().Position();
     key.clear = static_cast<int>(camera.clearFlags);
@@ -52,7 +54,8 @@ KeptPictures::Key KeptPictures::MakeKey(const Camera& camera, const std::vector<
 }
 
 bool KeptPictures::Same(const Key& a, const Key& b) {
-    if (!SameOwner(a.target, b.target) || a.width != b.width || a.height != b.height || a.clear != b.clear ||
+    if (!SameOwner(a.target, b.target) || a.width != b.width || a.height != b.height || a.samples != b.samples ||
+        a.clear != b.clear ||
         !(a.background == b.background) || a.eye != b.eye || a.changes != b.changes ||
         !SameMatrix(a.viewProjection, b.viewProjection) || !SameLighting(a.lighting, b.lighting) ||
         a.instances.size() != b.instances.size())

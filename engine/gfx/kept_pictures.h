@@ -44,7 +44,7 @@ private:
     };
     struct Key {
         std::weak_ptr<Texture> target;
-        int width = 0, height = 0;
+        int width = 0, height = 0, samples = 1;
         Mat4 viewProjection;
         Vec3 eye;
         int clear = 0;

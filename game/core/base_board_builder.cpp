@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/time/time_state.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play.h"
 #include "game/props/prop_manager.h"
@@ -22,6 +23,20 @@ void BaseBoardBuilder::OnStart() {
 
 void BaseBoardBuilder::OnDestroy() { HomeUI::OnGomeHome.Remove(homeSubscription_); }
 
+void BaseBoardBuilder::OnUpdate() {
+    if (!dropping_) return;
+    dropTime_ += engine::GameTime().DeltaTime();
+    if (dropTime_ >= kLongestDrop || AllAtRest()) dropping_ = false;
+}
+
+bool BaseBoardBuilder::AllAtRest() const {
+    for (const auto& item : allChess) {
+        const engine::Rigidbody* body = item ? item->GetComponent<engine::Rigidbody>() : nullptr;
+        if (body && !body->IsSleeping()) return false;
+    }
+    return true;
+}
+
 float BaseBoardBuilder::ItemScaleFor(int pairs) {
     // From 18 pairs on, items cover the floor well at their own size.
     constexpr float kFullBoardPairs = 18;
@@ -34,6 +49,8 @@ float BaseBoardBuilder::ItemScaleFor(int pairs) {
 
 engine::SceneObject& BaseBoardBuilder::CreatChess(ChessTemplate templateObject) {
     engine::SceneObject& instance = GetScene().Instantiate(*templateObject, content.Get());
+    dropping_ = true;
+    dropTime_ = 0;
     const float board = ItemScaleFor(GamePlay::Instance().levelData.amount);
     if (instance.GetComponent<engine::MeshRenderer>() == nullptr) instance.GetTransform().SetLocalScale({board, board, board});
     auto* renderer = instance.GetComponentInChildren<engine::MeshRenderer>(true);

@@ -22,7 +22,14 @@ public:
     std::vector<engine::Ref<ChessItem>> allChess;
 
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
+
+    // From the first item made until every board item has come to rest, or
+    // for kLongestDrop seconds of game time at most: the items have landed by
+    // then, and the pile takes several seconds more to sleep while play goes on.
+    bool Dropping() const { return dropping_; }
+    static constexpr float kLongestDrop = 4.0f;
 
     virtual void AutoTip(int firstId, int collectionCount);
     virtual void CreatChess() {}
@@ -45,7 +52,11 @@ public:
     void StopCreat() { StopAllRoutines(); }
 
 private:
+    bool AllAtRest() const;
+
     int homeSubscription_ = 0;
+    bool dropping_ = false;
+    float dropTime_ = 0;
 };
 
 }  // namespace game

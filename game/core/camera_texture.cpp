@@ -6,6 +6,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/settings_store.h"
+#include "game/core/base_board_builder.h"
+#include "game/core/game_play.h"
 
 namespace game {
 
@@ -40,9 +42,11 @@ void CameraTexture::OnStart() {
 }
 
 void CameraTexture::OnLateUpdate() {
-    if (camera3d && camera3d->targetTexture &&
-        (engine::Screen::Width() != fittedWidth_ || engine::Screen::Height() != fittedHeight_))
-        Fit();
+    if (!camera3d || !camera3d->targetTexture) return;
+    if (engine::Screen::Width() != fittedWidth_ || engine::Screen::Height() != fittedHeight_) Fit();
+    const GamePlay* play = GamePlay::Existing();
+    const BaseBoardBuilder* board = play ? play->boardBuilder.Get() : nullptr;
+    camera3d->targetTexture->antiAliasing = board && board->Dropping() ? 1 : kModelEdgeSamples;
 }
 
 void CameraTexture::Fit() {

@@ -33,7 +33,10 @@ float PlayPictureScale(int screenHeight);
 // Renders the play camera into a texture the size of the screen, shown by a
 // picture of the level screen under the HUD, so that touches on the board
 // arrive as UI events on that picture. The texture is drawn at
-// PlayPictureScale of its size and stretched back to it.
+// PlayPictureScale of its size and stretched back to it, with one sample a
+// pixel while the board's items drop in: smoothing their edges halves what a
+// frame of the drop costs, and falling items show little of it. From when the
+// pile first rests, edges are smoothed (kModelEdgeSamples).
 class CameraTexture : public engine::Component {
 public:
     engine::Ref<engine::Camera> camera3d;
@@ -43,6 +46,7 @@ public:
     void OnStart() override;
     // A window that changes size takes the texture with it, so texture and
     // screen pixels keep coinciding for the tap ray; the scale is read again.
+    // The samples follow the board's drop.
     void OnLateUpdate() override;
 
 private:

@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"CameraWidened", [](Stage& s) { s.camera->fieldOfView = 70; }, true},
         Change{"BackgroundChanged", [](Stage& s) { s.camera->backgroundColor = {1, 0, 0, 1}; }, true},
         Change{"TargetResized", [](Stage& s) { s.target->Resize(96, 160); }, true},
+        Change{"TargetSampledOtherwise",
+               [](Stage& s) { s.target->antiAliasing = s.target->antiAliasing > 1 ? 1 : 4; }, true},
         Change{"LightTurned", [](Stage& s) { s.light->GetTransform().Rotate({5, 0, 0}); }, true},
         Change{"LightDimmed", [](Stage& s) { s.light->intensity = 0.5f; }, true},
         Change{"AnotherPassChanged", [](Stage&) { MarkPicturesChanged(); }, true},

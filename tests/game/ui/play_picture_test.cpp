@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/camera_texture.h"
 #include "game/props/item_add_light_moving.h"
 #include "game/scene/effect_parts.h"
 #include "tests/game/ui/game_drawing.h"
@@ -44,6 +45,47 @@ TEST_F(PlayPicture, ASettledBoardDrawsNoThreeDPassAndAHighlightedItemDoes) {
     engine::PointerInput::Push({Kind::Up, 0, ScreenPointOf(item)});
     Frames(1);
     EXPECT_EQ(DrawnStats().cameras, 1) << "the picked item leaves the board";
+}
+
+// The drop is drawn with one sample a pixel, the board from its first rest
+// with smoothed edges, drawn again once for them; taps in play keep them.
+TEST_F(PlayPicture, TheBoardDropsInWithPlainEdgesAndRestsWithSmoothOnes) {
+    ASSERT_TRUE(LaunchDrawn(5));
+    ASSERT_TRUE(DrawEveryFrame());
+    StartLevel();
+    Frames(1);
+    const engine::Texture& target = *world->game.playCamera->targetTexture;
+    ASSERT_TRUE(Board().Dropping());
+    EXPECT_EQ(target.antiAliasing, 1);
+    ASSERT_TRUE(world->driver.RunUntil([this] { return !Board().Dropping(); },
+                                       static_cast<int>(BaseBoardBuilder::kLongestDrop * 60) + 2));
+    EXPECT_EQ(engine::PhysicsWorld::Current()->AwakeBodyCount(), 0) << "the drop ends when the pile rests";
+    EXPECT_EQ(target.antiAliasing, kModelEdgeSamples);
+    EXPECT_EQ(DrawnStats().cameras, 1) << "drawn again in that frame, with smooth edges";
+    Frames(1);
+    EXPECT_EQ(DrawnStats().cameras, 0) << "and kept";
+
+    ChessItem& item = *Board().allChess.front();
+    engine::PointerInput::Push({Kind::Down, 0, ScreenPointOf(item)});
+    Frames(1);
+    engine::PointerInput::Push({Kind::Up, 0, ScreenPointOf(item)});
+    Frames(30);
+    EXPECT_FALSE(Board().Dropping());
+    EXPECT_EQ(target.antiAliasing, kModelEdgeSamples) << "a pick stirs the pile, which does not drop again";
+}
+
+// A large pile sleeps long after its items have landed: the drop, and its
+// plain edges, end at kLongestDrop all the same.
+TEST_F(PlayPicture, ALargePileStillSettlingEndsItsDropOnTime) {
+    Launch(60);
+    StartLevel();
+    int frames = 0;
+    while (Board().Dropping() && frames < 1000) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, BaseBoardBuilder::kLongestDrop * 60, 2);
+    EXPECT_GT(engine::PhysicsWorld::Current()->AwakeBodyCount(), 0) << "not yet at rest";
 }
 
 // What moves without a mesh moving still shows: live particles over the
