@@ -6,15 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-// The sum in Bullet's order, so every dot is bitwise the one its scan compares.
-inline btScalar Dot(btScalar x, btScalar y, btScalar z, const btVector3& d) {
-    return x * d.x() + y * d.y() + z * d.z();
-}
-
-}  // namespace
-
 HullShape::HullShape(const btVector3* points, int count)
     : btConvexHullShape(&points[0][0], count, static_cast<int>(sizeof(btVector3))) {
     m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
@@ -32,12 +23,13 @@ HullShape::HullShape(const btVector3* points, int count)
 
 int HullShape::FarthestPoint(const btVector3& d) const {
     const __m128 dx = _mm_set1_ps(d.x()), dy = _mm_set1_ps(d.y()), dz = _mm_set1_ps(d.z());
+    // Summed in Bullet's order, so every dot is bitwise the one its scan compares.
     const auto dots = [&](const Block& b, int half) {
         const int at = half * 4;
         return _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(b.x + at), dx), _mm_mul_ps(_mm_loadu_ps(b.y + at), dy)),
                           _mm_mul_ps(_mm_loadu_ps(b.z + at), dz));
     };
-    // The largest dot four at a time: no compare waits on the one before it.
+    // The largest four at a time: no compare waits on the one before it.
     __m128 low = _mm_set1_ps(-SIMD_INFINITY), high = low;
     for (const Block& b : blocks_) {
         low = _mm_max_ps(dots(b, 0), low);
@@ -56,6 +48,15 @@ int HullShape::FarthestPoint(const btVector3& d) const {
 }
 
 #else
+
+namespace {
+
+// The sum in Bullet's order, so every dot is bitwise the one its scan compares.
+inline btScalar Dot(btScalar x, btScalar y, btScalar z, const btVector3& d) {
+    return x * d.x() + y * d.y() + z * d.z();
+}
+
+}  // namespace
 
 int HullShape::FarthestPoint(const btVector3& d) const {
     btScalar best = -SIMD_INFINITY;
